@@ -1,0 +1,37 @@
+# make run: build and start sagix here.  make test: build and run every test,
+# then once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Both install the Debian packages they miss first.
+
+BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev
+TEST_PKGS := $(BUILD_PKGS) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps clang
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: build run test deps-build deps-test
+
+define install_missing
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing; \
+	  elif command -v sudo >/dev/null 2>&1; then sudo apt-get update -q && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing; \
+	  else echo "Please run: apt-get install$$missing"; exit 1; fi; \
+	fi
+endef
+
+deps-build:
+	$(call install_missing,$(BUILD_PKGS))
+
+deps-test:
+	$(call install_missing,$(TEST_PKGS))
+
+build: deps-build
+	cmake -S . -B build -DSAGIX_WERROR=ON
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/sagix
+
+test: deps-test build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+	cmake -S . -B build-sanitize -DSAGIX_WERROR=ON -DSAGIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build build-sanitize -j $(JOBS)
+	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)

@@ -1,0 +1,7 @@
+#include "core/about.h"
+
+namespace sagix {
+
+void about() {}
+
+}  // namespace sagix

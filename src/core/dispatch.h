@@ -1,0 +1,32 @@
+// Which command a press runs. The panel is cut into bands of rows; a band's
+// row test (and column bound) is taken once, then each of its cells tests the
+// column against mouse as it stands at that moment, since a command that waits
+// for a click or follows the pointer moves mouse for the tests after it.
+#pragma once
+
+#include <vector>
+
+namespace sagix {
+
+using command = void (*)();
+
+struct cell {
+    int x_lo, x_hi;  // x_lo < x < x_hi
+    command run;
+};
+
+struct band {
+    int y_lo, y_hi;  // y_lo < y < y_hi
+    int x_below;     // and x < x_below
+    std::vector<cell> cells;
+};
+
+extern const std::vector<band> bands;
+
+// Runs every test in order against the current mouse: one pass of the loop.
+void dispatch_press();
+
+// The commands a press at (px, py) runs when none of them moves mouse.
+std::vector<command> commands_at(int px, int py);
+
+}  // namespace sagix

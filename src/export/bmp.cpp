@@ -1,0 +1,7 @@
+#include "export/bmp.h"
+
+namespace sagix {
+
+void bmp() {}
+
+}  // namespace sagix

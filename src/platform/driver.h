@@ -1,0 +1,37 @@
+// The services below the program: the display, the mouse driver, the key
+// reader, the clock and the exit. Two backends implement them, chosen at link
+// time: sdl/ for the real window and script/ for the tests. A backend only
+// reports raw facts; what a press means is the program's business.
+#pragma once
+
+namespace sagix {
+
+// The display that shows the framebuffer of graphics.h. False when it cannot
+// be started.
+bool open_display();
+void close_display();
+
+struct MouseState {
+    int buttons;  // bit 0 left, bit 1 right, bit 2 middle
+    int x, y;     // screen pixels, always on the screen
+};
+
+// Mouse driver. The cursor is seen exactly while the visibility count is 0:
+// a reset sets it to -1, a hide lowers it, a show raises it but never above 0.
+int mouse_reset();
+void mouse_show();
+void mouse_hide();
+MouseState mouse_read();
+void mouse_set(int x, int y);
+int mouse_visibility();
+
+// Keys arrive as PC key codes; an extended key is 0 followed by its scan code.
+// The program reads keys only between text_entry(true) and text_entry(false);
+// keys typed outside are dropped.
+int getch();
+void text_entry(bool on);
+
+void delay(int ms);
+[[noreturn]] void exit_program(int status);
+
+}  // namespace sagix

@@ -1,0 +1,270 @@
+// The raster device. Each primitive clips once on entry and then walks raw
+// rows; lines are clipped before they are rasterised, so their cost is bounded
+// by the screen whatever the end points.
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/driver.h"
+#include "platform/font.h"
+
+namespace sagix {
+
+const std::uint32_t palette[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+namespace {
+
+std::uint8_t fb[screen_h][screen_w];  // colour numbers 0..15
+std::uint32_t version;                // moves on every drawing call
+int draw_colour = 15;
+int fill_colour = 15;
+int result;  // of the last initgraph
+
+std::uint8_t low4(int c) {
+    return static_cast<std::uint8_t>(c & 15);
+}
+
+void plot(long long x, long long y, std::uint8_t c) {
+    if (x >= 0 && x < screen_w && y >= 0 && y < screen_h) fb[y][x] = c;
+}
+
+__extension__ typedef __int128 wide;
+
+long long floor_div(wide a, long long b) {
+    wide q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return static_cast<long long>(q);
+}
+
+// Walks a line along its major axis a (a1 < a2, |db| <= da). The minor
+// coordinate at step t is b1 + floor((2 t db + da) / 2 da): the integer
+// Bresenham line, started directly at the first visible major position.
+template <bool x_major>
+void walk(long long a1, long long b1, long long a2, long long da, long long db, std::uint8_t c) {
+    const long long a_end = x_major ? screen_w - 1 : screen_h - 1;
+    const long long b_end = x_major ? screen_h - 1 : screen_w - 1;
+    const long long lo = std::max(a1, 0LL), hi = std::min(a2, a_end);
+    if (lo > hi) return;
+    const wide num = static_cast<wide>(2) * (lo - a1) * db + da;
+    long long b = b1 + floor_div(num, 2 * da);
+    long long rem = static_cast<long long>(num - static_cast<wide>(b - b1) * (2 * da));
+    for (long long a = lo; a <= hi; ++a) {
+        if (b >= 0 && b <= b_end) {
+            if (x_major)
+                fb[b][a] = c;
+            else
+                fb[a][b] = c;
+        } else if ((db > 0 && b > b_end) || (db < 0 && b < 0)) {
+            return;  // moving away from the screen
+        }
+        rem += 2 * db;
+        if (rem >= 2 * da) {
+            rem -= 2 * da;
+            ++b;
+        } else if (rem < 0) {
+            rem += 2 * da;
+            --b;
+        }
+    }
+}
+
+// The octant point of the midpoint circle at column t: the y with
+// y*y - y < R <= y*y + y for R = r*r - t*t.
+long long circle_y(long long r, long long t) {
+    const long long big_r = r * r - t * t;
+    auto y = static_cast<long long>(std::sqrt(static_cast<long double>(big_r)) + 0.5L);
+    while (y * y + y < big_r) ++y;
+    while (y > 0 && y * y - y >= big_r) --y;
+    return y;
+}
+
+void plot8(long long cx, long long cy, long long t, long long y, std::uint8_t c) {
+    plot(cx + t, cy + y, c);
+    plot(cx - t, cy + y, c);
+    plot(cx + t, cy - y, c);
+    plot(cx - t, cy - y, c);
+    plot(cx + y, cy + t, c);
+    plot(cx - y, cy + t, c);
+    plot(cx + y, cy - t, c);
+    plot(cx - y, cy - t, c);
+}
+
+}  // namespace
+
+void initgraph(int* gdriver, int* gmode, const char*) {
+    clear_device();
+    result = open_display() ? 0 : -2;
+    if (gdriver) *gdriver = 9;
+    if (gmode) *gmode = 2;
+}
+
+int graphresult() {
+    return result;
+}
+
+void closegraph() {
+    close_display();
+}
+
+void setcolor(int c) {
+    draw_colour = c;
+}
+int getcolor() {
+    return draw_colour;
+}
+void setfillstyle(int, int c) {
+    fill_colour = c;
+}
+
+void bar(int l, int t, int r, int b) {
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    r = std::min(r, screen_w - 1);
+    b = std::min(b, screen_h - 1);
+    ++version;
+    for (int row = t; row <= b; ++row) std::memset(&fb[row][l], low4(fill_colour), r - l + 1);
+}
+
+void line(int x1, int y1, int x2, int y2) {
+    const std::uint8_t c = low4(draw_colour);
+    ++version;
+    long long ax = x1, ay = y1, bx = x2, by = y2;
+    if (std::llabs(bx - ax) >= std::llabs(by - ay)) {
+        if (bx < ax) std::swap(ax, bx), std::swap(ay, by);
+        if (ax == bx) return plot(ax, ay, c);
+        if (ay == by && ay >= 0 && ay < screen_h) {
+            const long long lo = std::max(ax, 0LL), hi = std::min(bx, screen_w - 1LL);
+            if (lo <= hi) std::memset(&fb[ay][lo], c, hi - lo + 1);
+            return;
+        }
+        walk<true>(ax, ay, bx, bx - ax, by - ay, c);
+    } else {
+        if (by < ay) std::swap(ax, bx), std::swap(ay, by);
+        walk<false>(ay, ax, by, by - ay, bx - ax, c);
+    }
+}
+
+void rectangle(int l, int t, int r, int b) {
+    line(l, t, r, t);
+    line(r, t, r, b);
+    line(l, b, r, b);
+    line(l, t, l, b);
+}
+
+void circle(int x, int y, int radius) {
+    if (radius < 0) return;
+    const std::uint8_t c = low4(draw_colour);
+    const long long cx = x, cy = y, r = radius;
+    if (cx + r < 0 || cx - r >= screen_w || cy + r < 0 || cy - r >= screen_h) return;
+    ++version;
+    if (r <= 1024) {
+        long long t = 0, oy = r, d = 1 - r;
+        while (t <= oy) {
+            plot8(cx, cy, t, oy, c);
+            if (d < 0) {
+                d += 2 * t + 3;
+            } else {
+                d += 2 * (t - oy) + 5;
+                --oy;
+            }
+            ++t;
+        }
+        return;
+    }
+    // A large circle crosses the screen on few columns and rows: visit only the
+    // octant steps whose points can land there.
+    const long long ranges[4][2] = {{-cx, screen_w - 1 - cx},
+                                    {cx - (screen_w - 1), cx},
+                                    {-cy, screen_h - 1 - cy},
+                                    {cy - (screen_h - 1), cy}};
+    for (const auto& range : ranges) {
+        const long long lo = std::max(range[0], 0LL), hi = std::min(range[1], r);
+        for (long long t = lo; t <= hi; ++t) {
+            const long long oy = circle_y(r, t);
+            if (t > oy) break;
+            plot8(cx, cy, t, oy, c);
+        }
+    }
+}
+
+void outtextxy(int x, int y, const char* s) {
+    const std::uint8_t c = low4(draw_colour);
+    ++version;
+    for (long long cx = x; *s; ++s, cx += 8) {
+        if (cx >= screen_w) break;
+        if (cx + 8 <= 0) continue;
+        const unsigned char* glyph = font8x8[static_cast<unsigned char>(*s)];
+        for (int row = 0; row < 8; ++row) {
+            const unsigned bits = glyph[row];
+            if (!bits) continue;
+            for (int col = 0; col < 8; ++col)
+                if (bits & (0x80u >> col)) plot(cx + col, static_cast<long long>(y) + row, c);
+        }
+    }
+}
+
+int textwidth(const char* s) {
+    return 8 * static_cast<int>(std::strlen(s));
+}
+
+int getpixel(int x, int y) {
+    if (x < 0 || x >= screen_w || y < 0 || y >= screen_h) return 0;
+    return fb[y][x];
+}
+
+void putpixel(int x, int y, int c) {
+    ++version;
+    plot(x, y, low4(c));
+}
+
+int imagesize(int l, int t, int r, int b) {
+    const long long w = std::llabs(static_cast<long long>(r) - l) + 1;
+    const long long h = std::llabs(static_cast<long long>(b) - t) + 1;
+    if (w > 65535 || h > 65535) return 0;  // not an image this device can hold
+    return static_cast<int>(4 + w * h);
+}
+
+void getimage(int l, int t, int r, int b, void* buf) {
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    auto* out = static_cast<std::uint8_t*>(buf);
+    const unsigned w = static_cast<unsigned>(r - l + 1), h = static_cast<unsigned>(b - t + 1);
+    out[0] = w & 0xFF, out[1] = w >> 8, out[2] = h & 0xFF, out[3] = h >> 8;
+    out += 4;
+    for (int row = t; row <= b; ++row)
+        for (int col = l; col <= r; ++col) *out++ = static_cast<std::uint8_t>(getpixel(col, row));
+}
+
+void putimage(int x, int y, const void* buf, int) {
+    const auto* in = static_cast<const std::uint8_t*>(buf);
+    const int w = in[0] | in[1] << 8, h = in[2] | in[3] << 8;
+    in += 4;
+    ++version;
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col)
+            plot(static_cast<long long>(x) + col, static_cast<long long>(y) + row, *in++);
+}
+
+const std::uint8_t* framebuffer() {
+    return &fb[0][0];
+}
+std::uint32_t frame_version() {
+    return version;
+}
+
+void clear_device() {
+    std::memset(fb, 0, sizeof fb);
+    draw_colour = 15;
+    fill_colour = 15;
+    ++version;
+}
+
+}  // namespace sagix

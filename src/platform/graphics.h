@@ -1,0 +1,51 @@
+// The 16-colour raster device: one 640 x 480 framebuffer of colour numbers and
+// the drawing routines the program calls, under their classic names.
+//
+// Every rectangle includes both corners. Every operation clips to the screen,
+// so callers may pass any int coordinates; a line is clipped before it is
+// rasterised. Colour numbers are taken by their low four bits, so 16 shows as
+// 0, 17 as 1 and so on.
+#pragma once
+
+#include <cstdint>
+
+namespace sagix {
+
+constexpr int screen_w = 640;
+constexpr int screen_h = 480;
+
+// 0xRRGGBB of the standard 16 colours; shared by the window, the BMP header
+// template and the splash generator.
+extern const std::uint32_t palette[16];
+
+void initgraph(int* gdriver, int* gmode, const char* path);
+int graphresult();  // 0 after a successful initgraph
+void closegraph();
+
+void setcolor(int c);
+int getcolor();
+void setfillstyle(int style, int c);  // only the solid style exists
+
+void bar(int l, int t, int r, int b);
+void line(int x1, int y1, int x2, int y2);
+void rectangle(int l, int t, int r, int b);
+void circle(int x, int y, int radius);
+void outtextxy(int x, int y, const char* s);
+int textwidth(const char* s);  // 8 pixels a character
+
+int getpixel(int x, int y);  // 0..15; 0 off the screen
+void putpixel(int x, int y, int c);
+
+// An image is a 4-byte header (width and height as little-endian 16-bit
+// numbers) followed by one byte per pixel, row by row.
+int imagesize(int l, int t, int r, int b);
+void getimage(int l, int t, int r, int b, void* buf);
+void putimage(int x, int y, const void* buf, int op);  // op 0: copy
+
+// For the backends and the tests: the pixels, a counter that moves whenever
+// they change, and a way to start from a black screen with default settings.
+const std::uint8_t* framebuffer();
+std::uint32_t frame_version();
+void clear_device();
+
+}  // namespace sagix

@@ -1,0 +1,34 @@
+// The test backend: the driver services fed from queues. Each read of the
+// mouse takes the next queued sample, getch the next queued key; reading past
+// the end throws script_end, which ends an endless loop such as the command
+// loop. delay only advances a virtual clock; exit_program throws
+// program_exit.
+#pragma once
+
+#include <string>
+
+namespace sagix::script {
+
+struct program_exit {
+    int status;
+};
+struct script_end {};
+
+void reset();  // empty queues, clock 0, cursor at (0, 0), count -1, display works
+
+void sample(int x, int y, int buttons = 0);  // one mouse reading
+void click(int x, int y);                    // a press sample, then a release sample
+void key(int code);
+void keys(const std::string& text);   // each character as its code
+void enter(const std::string& text);  // the text, then Enter
+
+int samples_left();
+int keys_left();
+long long clock_ms();  // sum of all delays since reset
+int visibility();      // the cursor's visibility count
+int set_x();           // last position given to mouse_set, -1 before any
+int set_y();
+void fail_display(bool fail);  // open_display reports failure
+bool display_open();
+
+}  // namespace sagix::script

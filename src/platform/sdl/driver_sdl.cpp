@@ -1,0 +1,296 @@
+// The real window: the framebuffer shown at the largest integer scale that
+// fits the desktop, the system cursor as the mouse cursor, and SDL's events
+// turned into pointer readings and PC key codes. Waits block on the event
+// queue, so an idle program costs nothing; a changed framebuffer is presented
+// at the next driver call, but never faster than the display refreshes.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/driver.h"
+#include "platform/graphics.h"
+
+namespace sagix {
+
+namespace {
+
+struct window_state {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::uint32_t shown = 0;       // frame_version() last presented
+    bool stale = true;             // the window needs a present whatever the version
+    Uint32 last_present = 0;       // SDL ticks
+    Uint32 interval = 16;          // ms between presents: one display refresh
+    MouseState now{0, 0, 0};       // as the events left it
+    MouseState returned{0, 0, 0};  // last reading handed to the program
+    int count = -1;                // cursor visibility count
+    std::deque<int> keys;
+    bool reading = false;      // the program is reading text
+    Uint32 reading_since = 0;  // ticks when it began
+};
+
+window_state w;
+
+bool dirty() {
+    return w.stale || frame_version() != w.shown;
+}
+
+void present() {
+    static std::uint32_t pixels[screen_w * screen_h];
+    const std::uint8_t* fb = framebuffer();
+    for (int k = 0; k < screen_w * screen_h; ++k) pixels[k] = palette[fb[k]];
+    SDL_UpdateTexture(w.texture, nullptr, pixels, screen_w * 4);
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+    SDL_RenderPresent(w.renderer);
+    w.shown = frame_version();
+    w.stale = false;
+    w.last_present = SDL_GetTicks();
+}
+
+// Milliseconds until a pending present is due; -1 when nothing is pending.
+int present_due() {
+    if (!dirty()) return -1;
+    const Uint32 since = SDL_GetTicks() - w.last_present;
+    return since >= w.interval ? 0 : static_cast<int>(w.interval - since);
+}
+
+void present_if_due() {
+    if (present_due() == 0) present();
+}
+
+void push_key(int code) {
+    w.keys.push_back(code);
+}
+
+void push_extended(int scan) {
+    push_key(0);
+    push_key(scan);
+}
+
+// Keys that carry no text, as a PC keyboard delivers them.
+void key_down(const SDL_KeyboardEvent& k) {
+    switch (k.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return push_key(13);
+        case SDLK_BACKSPACE:
+            return push_key(8);
+        case SDLK_TAB:
+            return push_key(9);
+        case SDLK_ESCAPE:
+            return push_key(27);
+        case SDLK_UP:
+            return push_extended(72);
+        case SDLK_LEFT:
+            return push_extended(75);
+        case SDLK_RIGHT:
+            return push_extended(77);
+        case SDLK_DOWN:
+            return push_extended(80);
+        case SDLK_HOME:
+            return push_extended(71);
+        case SDLK_END:
+            return push_extended(79);
+        case SDLK_PAGEUP:
+            return push_extended(73);
+        case SDLK_PAGEDOWN:
+            return push_extended(81);
+        case SDLK_INSERT:
+            return push_extended(82);
+        case SDLK_DELETE:
+            return push_extended(83);
+        default:
+            if (k.keysym.sym >= SDLK_F1 && k.keysym.sym <= SDLK_F10)
+                push_extended(59 + (k.keysym.sym - SDLK_F1));
+    }
+}
+
+void text_in(const char* text) {
+    for (const char* c = text; *c; ++c)
+        if (static_cast<unsigned char>(*c) < 128) push_key(static_cast<unsigned char>(*c));
+}
+
+// A key counts only when it was typed while the program was reading text.
+bool key_wanted(Uint32 timestamp) {
+    return w.reading && static_cast<Sint32>(timestamp - w.reading_since) >= 0;
+}
+
+void handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            exit_program(0);
+        case SDL_MOUSEMOTION:
+            w.now.x = std::clamp(e.motion.x, 0, screen_w - 1);
+            w.now.y = std::clamp(e.motion.y, 0, screen_h - 1);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int bit = e.button.button == SDL_BUTTON_LEFT     ? 1
+                            : e.button.button == SDL_BUTTON_RIGHT  ? 2
+                            : e.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                                   : 0;
+            w.now.x = std::clamp(e.button.x, 0, screen_w - 1);
+            w.now.y = std::clamp(e.button.y, 0, screen_h - 1);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                w.now.buttons |= bit;
+            else
+                w.now.buttons &= ~bit;
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (key_wanted(e.key.timestamp)) key_down(e.key);
+            break;
+        case SDL_TEXTINPUT:
+            if (key_wanted(e.text.timestamp)) text_in(e.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            w.stale = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+// Blocks until an event arrives, presenting a pending frame when it is due.
+void wait_event(int limit_ms) {
+    const int due = present_due();
+    int timeout = limit_ms;
+    if (due >= 0 && (timeout < 0 || due < timeout)) timeout = due;
+    SDL_Event e;
+    const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+    if (got) handle(e);
+    pump();
+    present_if_due();
+}
+
+bool same(const MouseState& a, const MouseState& b) {
+    return a.buttons == b.buttons && a.x == b.x && a.y == b.y;
+}
+
+Uint32 refresh_interval(int display) {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return static_cast<Uint32>(1000 / mode.refresh_rate);
+    return 16;
+}
+
+int fitting_scale(int display) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) return 1;
+    return std::max(1, std::min((area.w - 16) / screen_w, (area.h - 64) / screen_h));
+}
+
+}  // namespace
+
+bool open_display() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    const int scale = fitting_scale(0);
+    w.window = SDL_CreateWindow("sagix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                screen_w * scale, screen_h * scale, SDL_WINDOW_RESIZABLE);
+    if (w.window) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    if (w.renderer)
+        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, screen_w, screen_h);
+    if (!w.texture) {
+        close_display();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(w.renderer, screen_w, screen_h);
+    SDL_RenderSetIntegerScale(w.renderer, SDL_TRUE);
+    w.interval = refresh_interval(SDL_GetWindowDisplayIndex(w.window));
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    present();
+    return true;
+}
+
+void close_display() {
+    if (w.texture) SDL_DestroyTexture(w.texture);
+    if (w.renderer) SDL_DestroyRenderer(w.renderer);
+    if (w.window) SDL_DestroyWindow(w.window);
+    w = window_state{};
+    SDL_Quit();
+}
+
+int mouse_reset() {
+    w.count = -1;
+    SDL_ShowCursor(SDL_DISABLE);
+    return -1;
+}
+
+void mouse_show() {
+    if (w.count < 0) ++w.count;
+    if (w.count == 0) SDL_ShowCursor(SDL_ENABLE);
+}
+
+void mouse_hide() {
+    --w.count;
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+int mouse_visibility() {
+    return w.count;
+}
+
+// Returns at once while a button is down or something changed since the last
+// reading; otherwise waits for the next event, so polling loops sleep.
+MouseState mouse_read() {
+    pump();
+    present_if_due();
+    while (!w.now.buttons && same(w.now, w.returned)) wait_event(-1);
+    w.returned = w.now;
+    return w.now;
+}
+
+void mouse_set(int x, int y) {
+    int wx = x, wy = y;
+    SDL_RenderLogicalToWindow(w.renderer, x, y, &wx, &wy);
+    SDL_WarpMouseInWindow(w.window, wx, wy);
+    w.now.x = std::clamp(x, 0, screen_w - 1);
+    w.now.y = std::clamp(y, 0, screen_h - 1);
+}
+
+int getch() {
+    pump();
+    present_if_due();
+    while (w.keys.empty()) wait_event(-1);
+    const int code = w.keys.front();
+    w.keys.pop_front();
+    return code;
+}
+
+void text_entry(bool on) {
+    w.reading = on;
+    w.reading_since = SDL_GetTicks();
+    if (!on) w.keys.clear();
+}
+
+void delay(int ms) {
+    const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(std::max(ms, 0));
+    pump();
+    present_if_due();
+    for (;;) {
+        const Sint32 left = static_cast<Sint32>(end - SDL_GetTicks());
+        if (left <= 0) break;
+        wait_event(left);
+    }
+}
+
+void exit_program(int status) {
+    std::fflush(stdout);
+    if (w.window) close_display();
+    std::exit(status);
+}
+
+}  // namespace sagix

@@ -1,0 +1,7 @@
+#include "plot/table.h"
+
+namespace sagix {
+
+void table() {}
+
+}  // namespace sagix

@@ -1,0 +1,7 @@
+#include "records/data.h"
+
+namespace sagix {
+
+void data() {}
+
+}  // namespace sagix

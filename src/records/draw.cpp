@@ -1,0 +1,7 @@
+#include "records/draw.h"
+
+namespace sagix {
+
+void draw() {}
+
+}  // namespace sagix

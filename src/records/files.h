@@ -1,0 +1,10 @@
+// Data files: NEW, LOAD and SAVE.
+#pragma once
+
+namespace sagix {
+
+void new_records();
+void load();
+void save();
+
+}  // namespace sagix

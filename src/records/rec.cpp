@@ -1,0 +1,7 @@
+#include "records/rec.h"
+
+namespace sagix {
+
+void rec() {}
+
+}  // namespace sagix

@@ -1,0 +1,12 @@
+#include "settings/limits.h"
+
+namespace sagix {
+
+void grid_size() {}
+void r_min() {}
+void r_max() {}
+void vec_min() {}
+void x_sca() {}
+void y_sca() {}
+
+}  // namespace sagix

@@ -1,0 +1,65 @@
+#include "ui/mouse.h"
+
+#include <cstdio>
+
+#include "core/state.h"
+#include "platform/driver.h"
+#include "platform/graphics.h"
+
+namespace sagix {
+
+int init_mouse() {
+    return mouse_reset();
+}
+void mouse_on() {
+    mouse_show();
+}
+void mouse_off() {
+    mouse_hide();
+}
+void set_mouse(int y, int z) {
+    mouse_set(y, z);
+}
+
+void get_mousexy() {
+    const MouseState m = mouse_read();
+    mouse.x = m.x;
+    mouse.y = m.y;
+}
+
+void pixel_to_data(int px, int py, double& dx, double& dy) {
+    if (zoom == 0.0f) {
+        dx = dy = 0.0;
+        return;
+    }
+    dx = static_cast<double>(static_cast<long long>(px) - orjx) / zoom;
+    dy = static_cast<double>(static_cast<long long>(py) - orjy) / zoom;
+}
+
+void show_readout(double vx, double vy) {
+    bar(20, 368, 150, 388);
+    std::snprintf(s, sizeof s, "X:%#6.3f", vx);
+    outtextxy(20, 371, s);
+    std::snprintf(s, sizeof s, "Y:%#6.3f", vy);
+    outtextxy(20, 381, s);
+}
+
+int mclick() {
+    setfillstyle(1, 7);
+    setcolor(0);
+    for (;;) {
+        const MouseState m = mouse_read();
+        const int lmx = mouse.x, lmy = mouse.y;
+        mouse.x = m.x;
+        mouse.y = m.y;
+        // Only a move in both directions refreshes the read-out.
+        if (lmx != mouse.x && lmy != mouse.y) {
+            double vx = 0.0, vy = 0.0;
+            if (mouse.x > 160) pixel_to_data(mouse.x, mouse.y, vx, vy);
+            show_readout(vx, vy);
+        }
+        if (m.buttons & 7) return m.buttons & 7;
+    }
+}
+
+}  // namespace sagix

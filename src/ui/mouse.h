@@ -1,0 +1,23 @@
+// The program's only way to the mouse driver, and the click wait that keeps
+// the panel's coordinate read-out current while it waits.
+#pragma once
+
+namespace sagix {
+
+int init_mouse();
+void mouse_on();
+void mouse_off();
+void set_mouse(int y, int z);  // y horizontal, z vertical
+void get_mousexy();            // position into mouse, buttons ignored
+
+// Waits until a button is down (it does not wait for the release) and returns
+// the button state 1..7. Every reading moves mouse.
+int mclick();
+
+// The read-out: "X:%#6.3f" and "Y:%#6.3f" on light grey in the read-out box.
+void show_readout(double vx, double vy);
+
+// The data coordinates of a pixel, or 0 and 0 while zoom is 0.
+void pixel_to_data(int px, int py, double& dx, double& dy);
+
+}  // namespace sagix

@@ -1,0 +1,17 @@
+// The request panel, the program's one message and prompt window, and the
+// single saved screen block it and the splash draw over.
+#pragma once
+
+namespace sagix {
+
+// Saves the screen under (100, 200)-(540, 280) and draws the panel with the
+// title s centred in its top frame and the message s2 on row 236.
+void request(const char* s, const char* s2);
+void request_off();  // puts the saved screen back
+
+// One block at a time, held in buffer. get_block leaves buffer null when the
+// memory cannot be had; put_block then draws nothing.
+void get_block(int x1, int y1, int x2, int y2);
+void put_block(int x1, int y1);
+
+}  // namespace sagix

@@ -1,0 +1,162 @@
+#include "platform/graphics.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "support/fixture.h"
+
+namespace sagix {
+namespace {
+
+using Graphics = test::Sagix;
+
+int count_colour(int c) {
+    int k = 0;
+    for (int p = 0; p < screen_w * screen_h; ++p) k += framebuffer()[p] == c;
+    return k;
+}
+
+TEST_F(Graphics, BarIncludesCornersAndClipsToTheScreen) {
+    setfillstyle(1, 8);
+    bar(160, 0, 640, 480);
+    EXPECT_EQ(getpixel(160, 0), 8);
+    EXPECT_EQ(getpixel(639, 479), 8);
+    EXPECT_EQ(getpixel(159, 0), 0);
+    EXPECT_EQ(count_colour(8), 480 * 480);
+    setfillstyle(1, 3);
+    bar(10, 20, 12, 21);
+    EXPECT_EQ(count_colour(3), 6);
+    EXPECT_EQ(getpixel(12, 21), 3);
+}
+
+TEST_F(Graphics, ColoursAboveFifteenShowByTheirLowFourBits) {
+    const int cases[][2] = {{16, 0}, {17, 1}, {23, 7}, {30, 14}, {15, 15}};
+    for (const auto& c : cases) {
+        setcolor(c[0]);
+        putpixel(5, 5, 9);
+        line(5, 5, 5, 5);
+        EXPECT_EQ(getpixel(5, 5), c[1]) << c[0];
+        putpixel(6, 6, c[0]);
+        EXPECT_EQ(getpixel(6, 6), c[1]) << c[0];
+    }
+}
+
+TEST_F(Graphics, LineDrawsBothEndsAndTheSamePixelsEitherWay) {
+    const int ends[][4] = {{10, 10, 50, 23}, {3, 90, 17, 2},   {100, 100, 100, 140},
+                           {0, 479, 639, 0}, {20, 30, 25, 31}, {7, 7, 7, 7}};
+    for (const auto& e : ends) {
+        clear_device();
+        setcolor(15);
+        line(e[0], e[1], e[2], e[3]);
+        EXPECT_EQ(getpixel(e[0], e[1]), 15);
+        EXPECT_EQ(getpixel(e[2], e[3]), 15);
+        std::vector<std::uint8_t> forward(framebuffer(), framebuffer() + screen_w * screen_h);
+        clear_device();
+        setcolor(15);
+        line(e[2], e[3], e[0], e[1]);
+        EXPECT_TRUE(std::equal(forward.begin(), forward.end(), framebuffer())) << e[0];
+        const int major = std::max(std::abs(e[2] - e[0]), std::abs(e[3] - e[1]));
+        EXPECT_EQ(count_colour(15), major + 1);
+    }
+}
+
+// A line far off the screen keeps the pixels its visible part would have.
+TEST_F(Graphics, ClippedLineMatchesTheUnclippedOne) {
+    setcolor(15);
+    line(-1000, -400, 2000, 900);
+    std::vector<std::uint8_t> clipped(framebuffer(), framebuffer() + screen_w * screen_h);
+    // The same line rasterised by plain Bresenham stepping from its left end.
+    clear_device();
+    const long long dx = 3000, dy = 1300;
+    for (long long t = 0; t <= dx; ++t) {
+        const long long px = -1000 + t;
+        const long long num = 2 * t * dy + dx;
+        const long long py = -400 + num / (2 * dx);
+        if (px >= 0 && px < screen_w && py >= 0 && py < screen_h) putpixel(int(px), int(py), 15);
+    }
+    EXPECT_TRUE(std::equal(clipped.begin(), clipped.end(), framebuffer()));
+    clear_device();
+    setcolor(12);
+    line(160, 0, 1000000000, 1000000000);
+    EXPECT_EQ(getpixel(160, 0), 12);
+    EXPECT_EQ(getpixel(639, 479), 12);
+    EXPECT_EQ(count_colour(12), 480);
+}
+
+TEST_F(Graphics, RectangleIsAnOutlineWithItsCorners) {
+    setcolor(2);
+    rectangle(160, 0, 639, 479);
+    EXPECT_EQ(getpixel(160, 0), 2);
+    EXPECT_EQ(getpixel(639, 479), 2);
+    EXPECT_EQ(getpixel(160, 479), 2);
+    EXPECT_EQ(getpixel(161, 1), 0);
+    EXPECT_EQ(count_colour(2), 2 * 480 + 2 * 478);
+}
+
+// The midpoint circle, stepped point by point, for comparison.
+std::vector<std::uint8_t> reference_circle(int cx, int cy, long long r) {
+    std::vector<std::uint8_t> px(screen_w * screen_h, 0);
+    auto put = [&](long long x, long long y) {
+        if (x >= 0 && x < screen_w && y >= 0 && y < screen_h) px[y * screen_w + x] = 15;
+    };
+    long long t = 0, oy = r, d = 1 - r;
+    while (t <= oy) {
+        put(cx + t, cy + oy), put(cx - t, cy + oy), put(cx + t, cy - oy), put(cx - t, cy - oy);
+        put(cx + oy, cy + t), put(cx - oy, cy + t), put(cx + oy, cy - t), put(cx - oy, cy - t);
+        if (d < 0) {
+            d += 2 * t + 3;
+        } else {
+            d += 2 * (t - oy) + 5;
+            --oy;
+        }
+        ++t;
+    }
+    return px;
+}
+
+TEST_F(Graphics, CircleIsTheMidpointCircleAtAnySize) {
+    const int cases[][3] = {{400, 240, 0},    {400, 240, 1},      {208, 96, 19},
+                            {320, 240, 1500}, {-2000, 240, 2300}, {100, 3000, 2900},
+                            {700, -5, 4000},  {320, 240, 100000}};
+    for (const auto& c : cases) {
+        clear_device();
+        setcolor(15);
+        circle(c[0], c[1], c[2]);
+        const auto want = reference_circle(c[0], c[1], c[2]);
+        EXPECT_TRUE(std::equal(want.begin(), want.end(), framebuffer())) << c[2];
+    }
+    clear_device();
+    circle(0, 0, -3);
+    EXPECT_EQ(count_colour(15), 0);
+}
+
+TEST_F(Graphics, TextIsEightPixelsACharacterAndClips) {
+    EXPECT_EQ(textwidth(""), 0);
+    EXPECT_EQ(textwidth("SYSTEM REQUEST"), 112);
+    setcolor(14);
+    outtextxy(636, 476, "WWW");
+    outtextxy(-4, -4, "WWW");
+    EXPECT_GT(count_colour(14), 0);
+}
+
+TEST_F(Graphics, ImageRoundTripRestoresTheRectangle) {
+    for (int k = 0; k < 441; ++k) {
+        setcolor(k % 16);
+        line(100 + k, 200, 100 + k, 280);
+    }
+    const int size = imagesize(100, 200, 540, 280);
+    EXPECT_EQ(size, 4 + 441 * 81);
+    std::vector<std::uint8_t> block(size);
+    getimage(100, 200, 540, 280, block.data());
+    std::vector<std::uint8_t> before(framebuffer(), framebuffer() + screen_w * screen_h);
+    setfillstyle(1, 7);
+    bar(0, 0, 639, 479);
+    putimage(100, 200, block.data(), 0);
+    for (int yy = 200; yy <= 280; ++yy)
+        for (int xx = 100; xx <= 540; ++xx)
+            ASSERT_EQ(getpixel(xx, yy), before[yy * screen_w + xx]) << xx << "," << yy;
+    EXPECT_EQ(getpixel(99, 200), 7);
+}
+
+}  // namespace
+}  // namespace sagix
