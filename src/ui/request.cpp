@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
+#include "ui/text_input.h"
 
 namespace sagix {
 
@@ -30,6 +31,21 @@ void request_off() {
     mouse_off();
     put_block(100, 200);
     mouse_on();
+}
+
+void ask_file_name(const char* title, char* f, int size) {
+    request(title, "");
+    setcolor(0);
+    outtextxy(150, 236, "File Name: ");
+    f[0] = '\0';
+    gr_input(240, 236, f, size, 535);
+    request_off();
+}
+
+void show_failure(const char* s2) {
+    request("SYSTEM REQUEST", s2);
+    mclick();
+    request_off();
 }
 
 void get_block(int x1, int y1, int x2, int y2) {

@@ -9,6 +9,14 @@ namespace sagix {
 void request(const char* s, const char* s2);
 void request_off();  // puts the saved screen back
 
+// The file commands' prompt: a panel titled title asks for a name, which is
+// typed into f (size bytes, at most what fits in the panel's frame).
+void ask_file_name(const char* title, char* f, int size);
+
+// The "SYSTEM REQUEST" panel with message s2 until a click, which stays in
+// mouse for the command loop.
+void show_failure(const char* s2);
+
 // One block at a time, held in buffer. get_block leaves buffer null when the
 // memory cannot be had; put_block then draws nothing.
 void get_block(int x1, int y1, int x2, int y2);

@@ -1,0 +1,24 @@
+// File services shared by the commands that read and write files.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace sagix {
+
+// Opens one of the files the program ships ("sagix.bmp", "BMP.HDR") for
+// reading in binary: from the current directory, else from beside the
+// executable. Null when neither has it.
+FILE* open_asset(const char* name);
+
+// A file written so that it is either complete or not written at all: the
+// bytes go to a temporary file beside the target, which finish_write renames
+// over the target only when every write and the close succeeded.
+struct pending_file {
+    FILE* f = nullptr;  // null when the temporary file could not be made
+    std::string temp;
+};
+pending_file begin_write(const char* target);
+bool finish_write(pending_file& p, const char* target);  // false: nothing was written
+
+}  // namespace sagix
