@@ -17,6 +17,7 @@ struct script_state {
     int set_x = -1, set_y = -1;
     bool fail = false;
     bool open = false;
+    void (*check)() = nullptr;
 };
 
 script_state st;
@@ -69,6 +70,9 @@ void fail_display(bool fail) {
 bool display_open() {
     return st.open;
 }
+void on_read(void (*check)()) {
+    st.check = check;
+}
 
 }  // namespace script
 
@@ -95,6 +99,7 @@ int mouse_visibility() {
 }
 
 MouseState mouse_read() {
+    if (st.check) st.check();
     if (st.samples.empty()) throw script::script_end{};
     st.last = st.samples.front();
     st.samples.pop_front();

@@ -29,6 +29,7 @@ int visibility();      // the cursor's visibility count
 int set_x();           // last position given to mouse_set, -1 before any
 int set_y();
 void fail_display(bool fail);  // open_display reports failure
+void on_read(void (*check)());  // called before every mouse reading; null for none
 bool display_open();
 
 }  // namespace sagix::script
