@@ -3,10 +3,11 @@
 # Both install the Debian packages they miss first.
 
 BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev
-TEST_PKGS := $(BUILD_PKGS) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps clang
+TEST_PKGS := $(BUILD_PKGS) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps \
+             imagemagick clang libclang-rt-14-dev
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: build run test deps-build deps-test
+.PHONY: build run test fuzz deps-build deps-test
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -35,3 +36,13 @@ test: deps-test build
 	cmake -S . -B build-sanitize -DSAGIX_WERROR=ON -DSAGIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz
+
+# LOAD's reading under libFuzzer for a minute, when clang is there.
+fuzz:
+	@if command -v clang++ >/dev/null 2>&1; then \
+	  CXX=clang++ cmake -S . -B build-fuzz -DSAGIX_FUZZ=ON -DBUILD_TESTING=OFF -DSAGIX_WERROR=ON && \
+	  cmake --build build-fuzz -j $(JOBS) --target load_fuzz && \
+	  ./build-fuzz/tests/fuzz/load_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+	    build-fuzz/tests/fuzz/corpus; \
+	else echo "clang++ not found: fuzzing skipped"; fi
