@@ -53,6 +53,31 @@ void show_write_error(const char* typed, const std::string& name) {
     show_failure(text.c_str());
 }
 
+enum class outcome { no_memory, written, not_written };
+
+// The header from the template open in fp, which it closes, then the plot
+// area, read and blanked, all in memory before the file name is written.
+outcome save_plot(const char* name) {
+    auto* buf1 = static_cast<unsigned char*>(std::malloc(header_size + half_size));
+    auto* buf2 = static_cast<unsigned char*>(std::malloc(half_size));
+    outcome result = outcome::no_memory;
+    if (buf1 && buf2) {
+        std::fseek(fp, 0, SEEK_SET);
+        // A short template leaves EOF, cut to a byte, in the bytes it lacks.
+        for (long p = 0; p < header_size; ++p) buf1[p] = static_cast<unsigned char>(std::fgetc(fp));
+    }
+    std::fclose(fp);
+    fp = nullptr;
+    if (buf1 && buf2) {
+        read_half(buf1, header_size, 479, 240);
+        read_half(buf2, 0, 239, 0);
+        result = write_image(name, buf1, buf2) ? outcome::written : outcome::not_written;
+    }
+    std::free(buf1);
+    std::free(buf2);
+    return result;
+}
+
 }  // namespace
 
 void bmp() {
@@ -64,27 +89,13 @@ void bmp() {
     if (!fp) {
         show_failure(" BMP.HDR file is required");
     } else {
-        auto* buf1 = static_cast<unsigned char*>(std::malloc(header_size + half_size));
-        auto* buf2 = static_cast<unsigned char*>(std::malloc(half_size));
-        if (buf1 && buf2) {
-            std::fseek(fp, 0, SEEK_SET);
-            // A short template leaves EOF, cut to a byte, in the bytes it lacks.
-            for (long p = 0; p < header_size; ++p)
-                buf1[p] = static_cast<unsigned char>(std::fgetc(fp));
-            std::fclose(fp);
-            fp = nullptr;
-            read_half(buf1, header_size, 479, 240);
-            read_half(buf2, 0, 239, 0);
-            const std::string name = std::string(f) + ".BMP";
-            const bool written = write_image(name.c_str(), buf1, buf2);
+        const std::string name = std::string(f) + ".BMP";
+        const outcome done = save_plot(name.c_str());
+        if (done != outcome::no_memory) {
             table();
             disp_q();
-            if (!written) show_write_error(f, name);
         }
-        if (fp) std::fclose(fp);
-        fp = nullptr;
-        std::free(buf1);
-        std::free(buf2);
+        if (done == outcome::not_written) show_write_error(f, name);
     }
     gadget_out(80, ly + 26, 38);
     mouse_on();
