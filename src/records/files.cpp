@@ -20,8 +20,6 @@ namespace sagix {
 
 namespace {
 
-constexpr const char* record_in = "%f %f %f %f";
-
 // Every slot to 0, so no record ever shows values of an earlier set.
 void clear_store() {
     std::memset(x, 0, sizeof x);
@@ -38,18 +36,18 @@ void fail(char* f, std::size_t size, const char* suffix) {
 
 // Reads records 1, 2, ... from fp while the info panel counts them, and
 // returns true when the file holds more than the store takes. A read that
-// assigns at least one value is a record; the one after the last slot goes
-// to scratch, only to tell whether there is more.
+// assigns at least one value is a record; the read after the last record the
+// store takes goes to scratch, only to tell whether there is more.
 bool read_records() {
     bool over = false;
     int got = 0;
     n = 1;
     do {
         if (n <= max_records) {
-            got = std::fscanf(fp, record_in, &x[n], &y[n], &u[n], &v[n]);
+            got = std::fscanf(fp, "%f %f %f %f", &x[n], &y[n], &u[n], &v[n]);
         } else {
             float extra[4];
-            got = std::fscanf(fp, record_in, &extra[0], &extra[1], &extra[2], &extra[3]);
+            got = std::fscanf(fp, "%f %f %f %f", &extra[0], &extra[1], &extra[2], &extra[3]);
             over = got >= 1;
         }
         oknum = n;

@@ -420,15 +420,30 @@ TEST_F(Files, SaveThatCannotCreateTheFileSaysSo) {
     EXPECT_TRUE(files_here().empty());
 }
 
+// In a child, as an ordinary user: root may write any file.
 TEST_F(Files, SaveLeavesAReadOnlyFileAlone) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     write_file("locked.txt", "keep me\n");
     ASSERT_EQ(chmod("locked.txt", 0444), 0);
-    two_records();
-    script::enter("locked.txt");
-    EXPECT_THROW(save(), script::script_end);
-    EXPECT_TRUE(message_shown("locked.txt file write error"));
-    request_off();
+    ASSERT_EQ(chmod(".", 0777), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        two_records();
+        script::reset();
+        script::enter("locked.txt");
+        int status = 11;
+        try {
+            save();
+        } catch (const script::script_end&) {
+            status = message_shown("locked.txt file write error") ? 0 : 12;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(read_file("locked.txt"), "keep me\n");
     EXPECT_EQ(files_here(), std::vector<std::string>{"locked.txt"});
 }
