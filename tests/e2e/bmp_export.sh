@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# In the real window: .BMP saves the plot area, and the file's pixels, decoded
-# from its 4-bit data, are the colour numbers a screenshot of the plot area
-# showed just before (its RGB values mapped back through the palette).
+# In the real window: LOAD a data file, then .BMP saves the plot area, and the
+# file's pixels, decoded from its 4-bit data, are the colour numbers a
+# screenshot of the plot area showed just before (its RGB values mapped back
+# through the palette).
 set -euo pipefail
 bin=$(realpath "$1")
-display=:62
 work=$(mktemp -d)
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# 800 x 600 holds the window at scale 1, so window pixels are screen pixels.
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 app=
 trap 'kill $app "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+display=:$(head -n 1 "$work/display")
+rm "$work/display"
 export DISPLAY=$display
 cd "$work"
 
 fail() { echo "bmp export: $*"; exit 1; }
+
+printf '%s\n' '-2 -2 3 1' '1 -3 -1 2' '0.5 1.5 2 -2' '-3 2 1 1' >field.txt
 
 "$bin" >out.txt 2>err.txt &
 app=$!
@@ -22,13 +29,22 @@ wid=$(timeout 20 xdotool search --sync --name '^sagix$' | head -1)
 [ -n "$wid" ] || fail "no window"
 # A press held long enough for the program to see it down.
 click() {
-    xdotool mousemove --window "$wid" "$1" "$2" mousedown 1
-    sleep 0.15
+    xdotool mousemove --window "$wid" "$1" "$2"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
     xdotool mouseup 1
     sleep 0.5
 }
+type_name() {
+    xdotool type --delay 30 "$1"
+    xdotool key Return
+}
 sleep 0.5
 click 5 450  # closes the splash on a spot of the panel that runs nothing
+click 60 32  # LOAD
+type_name field.txt
+sleep 1
 
 # The palette's colour numbers of the plot area (x 160..639), row by row.
 plot_indices() {
@@ -83,8 +99,7 @@ plot_indices >before.txt
 [ "$(wc -l <before.txt)" -eq 230400 ] || fail "screenshot gave $(wc -l <before.txt) pixels"
 
 click 100 45  # .BMP
-xdotool type --delay 50 PLOT
-xdotool key Return
+type_name PLOT
 for _ in $(seq 100); do [ -f PLOT.BMP ] && break; sleep 0.1; done
 [ -f PLOT.BMP ] || fail "no PLOT.BMP written"
 sleep 0.5

@@ -3,12 +3,16 @@
 # program says why it cannot go on and ends with status 1.
 set -euo pipefail
 bin=$(realpath "$1")
-display=:61
 work=$(mktemp -d)
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# 800 x 600 holds the window at scale 1, so window pixels are screen pixels.
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+display=:$(head -n 1 "$work/display")
+rm "$work/display"
 
 cp "$bin" "$work/sagix"
 cd "$work"
