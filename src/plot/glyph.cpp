@@ -31,34 +31,9 @@ struct shape {
     double half_angle;     // between the shaft and each stroke, seen from the tip
 };
 
-struct device_arrow {
-    int x1, y1, x2, y2, radius;
-    int ax, ay, bx, by;  // ends of the two head strokes
-};
-
-// All device coordinates of one arrow, or nothing when one of them is not
-// a finite int.
-std::optional<device_arrow> to_device(float x1, float y1, float x2, float y2, float a,
-                                      const shape& sh) {
-    const double a_plus = a + sh.half_angle, a_minus = a - sh.half_angle;
-    const std::optional<int> parts[] = {
-        trunc_int(x1),
-        trunc_int(y1),
-        trunc_int(x2),
-        trunc_int(y2),
-        spoint == 1 ? trunc_int(sh.circle_radius) : std::optional<int>(0),
-        trunc_int(x2 + sh.head * std::cos(a_plus)),
-        trunc_int(y2 - sh.head * std::sin(a_plus)),
-        trunc_int(x2 + sh.head * std::cos(a_minus)),
-        trunc_int(y2 - sh.head * std::sin(a_minus)),
-    };
-    for (const auto& p : parts)
-        if (!p) return std::nullopt;
-    return device_arrow{*parts[0], *parts[1], *parts[2], *parts[3], *parts[4],
-                        *parts[5], *parts[6], *parts[7], *parts[8]};
-}
-
 // The steps both modes share, from the start point in screen coordinates on.
+// Every device coordinate is worked out before anything is drawn, so that an
+// arrow with one that is not a finite int is left out whole.
 void arrow(float x1, float y1, float u, float v, const shape& sh) {
     const double du = u, dv = v;
     const float r = static_cast<float>(std::sqrt(std::pow(du, 2) + std::pow(dv, 2)) * zoom);
@@ -68,12 +43,19 @@ void arrow(float x1, float y1, float u, float v, const shape& sh) {
     const double margin = static_cast<double>(zoom) * 5 / sca + 160;
     if (!(x1 > margin && x2 > margin)) return;
     if (!(r > vmin)) return;
-    const std::optional<device_arrow> d = to_device(x1, y1, x2, y2, a, sh);
-    if (!d) return;
-    if (spoint == 1) circle(d->x1, d->y1, d->radius);
-    line(d->x1, d->y1, d->x2, d->y2);
-    line(d->x2, d->y2, d->ax, d->ay);
-    line(d->x2, d->y2, d->bx, d->by);
+    const double a_plus = a + sh.half_angle, a_minus = a - sh.half_angle;
+    const std::optional<int> sx = trunc_int(x1), sy = trunc_int(y1);
+    const std::optional<int> tx = trunc_int(x2), ty = trunc_int(y2);
+    const std::optional<int> radius = spoint == 1 ? trunc_int(sh.circle_radius) : 0;
+    const std::optional<int> ax = trunc_int(x2 + sh.head * std::cos(a_plus));
+    const std::optional<int> ay = trunc_int(y2 - sh.head * std::sin(a_plus));
+    const std::optional<int> bx = trunc_int(x2 + sh.head * std::cos(a_minus));
+    const std::optional<int> by = trunc_int(y2 - sh.head * std::sin(a_minus));
+    if (!(sx && sy && tx && ty && radius && ax && ay && bx && by)) return;
+    if (spoint == 1) circle(*sx, *sy, *radius);
+    line(*sx, *sy, *tx, *ty);
+    line(*tx, *ty, *ax, *ay);
+    line(*tx, *ty, *bx, *by);
 }
 
 }  // namespace
