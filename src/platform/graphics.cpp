@@ -4,6 +4,8 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,21 @@ const std::uint32_t palette[16] = {
 };
 
 namespace {
+
+// For each glyph row byte, the eight pixels it sets as byte lanes of a word
+// in memory order, so a character wholly on the screen takes one masked
+// store per row.
+constexpr std::array<std::uint64_t, 256> make_glyph_masks() {
+    std::array<std::uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits)
+        for (int col = 0; col < 8; ++col)
+            if (bits & (0x80u >> col)) {
+                const int lane = std::endian::native == std::endian::little ? col : 7 - col;
+                masks[bits] |= 0xFFULL << (8 * lane);
+            }
+    return masks;
+}
+constexpr std::array<std::uint64_t, 256> glyph_masks = make_glyph_masks();
 
 std::uint8_t fb[screen_h][screen_w];  // colour numbers 0..15
 std::uint32_t version;                // moves on every drawing call
@@ -344,11 +361,25 @@ void circle(int x, int y, int radius) {
 
 void outtextxy(int x, int y, const char* s) {
     const std::uint8_t c = low4(draw_colour);
+    const std::uint64_t solid = 0x0101010101010101ULL * c;
+    const bool rows_on_screen = y >= 0 && y <= screen_h - 8;
     ++version;
     for (long long cx = x; *s; ++s, cx += 8) {
         if (cx >= screen_w) break;
         if (cx + 8 <= 0) continue;
         const unsigned char* glyph = font8x8[static_cast<unsigned char>(*s)];
+        if (rows_on_screen && cx >= 0 && cx <= screen_w - 8) {
+            for (int row = 0; row < 8; ++row) {
+                if (!glyph[row]) continue;
+                std::uint8_t* at = &fb[y + row][cx];
+                const std::uint64_t mask = glyph_masks[glyph[row]];
+                std::uint64_t pixels;
+                std::memcpy(&pixels, at, 8);
+                pixels = (pixels & ~mask) | (solid & mask);
+                std::memcpy(at, &pixels, 8);
+            }
+            continue;
+        }
         for (int row = 0; row < 8; ++row) {
             const unsigned bits = glyph[row];
             if (!bits) continue;

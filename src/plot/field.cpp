@@ -3,6 +3,7 @@
 // pixels: a full redraw draws every arrow in the pen colour again.
 #include "plot/field.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -55,6 +56,22 @@ void browse(int button_x, bool forward) {
     gadget_out(button_x, ly + 263, 38);
 }
 
+// One line of the info box: the label, then the value as "%#10.3f" gives it.
+// to_chars rounds exactly as printf does and is several times faster, which
+// counts while LOAD shows every record it reads.
+void info_line(int yy, const char* label, float value) {
+    char num[64];
+    const auto done =
+        std::to_chars(num, num + sizeof num, double{value}, std::chars_format::fixed, 3);
+    const int len = static_cast<int>(done.ptr - num);
+    int pos = 0;
+    while (*label) s[pos++] = *label++;
+    for (int pad = 10 - len; pad > 0; --pad) s[pos++] = ' ';
+    for (int k = 0; k < len; ++k) s[pos++] = num[k];
+    s[pos] = '\0';
+    outtextxy(20, yy, s);
+}
+
 }  // namespace
 
 void disp_q() {
@@ -93,18 +110,12 @@ void info() {
         static_cast<float>(std::sqrt(std::pow(double{uv}, 2) + std::pow(double{vv}, 2)));
     const float tet = static_cast<float>(alfa(uv, vv) * degrees);
     const bool plane = pln_rad == 0;
-    std::snprintf(s, sizeof s, plane ? "X:%#10.3f" : "R:%#10.3f", xv);
-    outtextxy(20, 296, s);
-    std::snprintf(s, sizeof s, plane ? "Y:%#10.3f" : "\xE0:%#10.3f", yv);
-    outtextxy(20, 306, s);
-    std::snprintf(s, sizeof s, "u:%#10.3f", uv);
-    outtextxy(20, 316, s);
-    std::snprintf(s, sizeof s, "v:%#10.3f", vv);
-    outtextxy(20, 326, s);
-    std::snprintf(s, sizeof s, "r:%#10.3f", r);
-    outtextxy(20, 336, s);
-    std::snprintf(s, sizeof s, "\xE9:%#10.3f", tet);
-    outtextxy(20, 346, s);
+    info_line(296, plane ? "X:" : "R:", xv);
+    info_line(306, plane ? "Y:" : "\xE0:", yv);
+    info_line(316, "u:", uv);
+    info_line(326, "v:", vv);
+    info_line(336, "r:", r);
+    info_line(346, "\xE9:", tet);
 }
 
 }  // namespace sagix
