@@ -193,8 +193,8 @@ TEST_F(View, PanAlongOneAxisLeavesThePlotAsItWas) {
     pan();
     EXPECT_EQ(orjx, 160);
     EXPECT_EQ(orjy, 40);
-    EXPECT_EQ(test::pixels(160, 0, 639, 479), plot);
-    EXPECT_NE(frame_version(), version);  // only the pan button was drawn
+    EXPECT_TRUE(test::pixels(160, 0, 639, 479) == plot);  // not redrawn
+    EXPECT_NE(frame_version(), version);                  // only the pan button was drawn
     EXPECT_EQ(script::clock_ms(), 450);
 }
 
