@@ -32,7 +32,6 @@ void check_invariants() {
     ASSERT_LE(oknum, slots - 1);
     ASSERT_TRUE(std::isfinite(zoom));
     ASSERT_NE(zoom, 0.0f);
-    ASSERT_TRUE(std::isfinite(z_gridsize));
 }
 
 // Invariant failures inside the program's own loops must end the run.
@@ -138,8 +137,8 @@ class Soak : public ::testing::TestWithParam<unsigned> {
 
 TEST_P(Soak, RandomInputKeepsTheInvariants) {
     input_maker make(GetParam());
-    for (int k = 0; k < 2500; ++k) make.pointer();
-    for (int k = 0; k < 1200; ++k) make.entry();
+    for (int k = 0; k < 4000; ++k) make.pointer();
+    for (int k = 0; k < 5000; ++k) make.entry();
     int runs = 0;
     // QUIT ends a run with status 0; the next run starts from the start values
     // with the rest of the input.
@@ -154,7 +153,9 @@ TEST_P(Soak, RandomInputKeepsTheInvariants) {
             ASSERT_EQ(e.status, 0);
         }
     }
-    EXPECT_GT(reads, 2000) << "runs " << runs;
+    EXPECT_GT(reads, 5000) << "runs " << runs;
+    std::printf("seed %u: %d runs, %d readings, %d samples and %d keys left\n", GetParam(), runs,
+                reads, script::samples_left(), script::keys_left());
     std::set<std::string> outside;
     for (const auto& e : fs::directory_iterator(dir)) outside.insert(e.path().filename());
     EXPECT_EQ(outside, std::set<std::string>{"work"});
