@@ -27,6 +27,7 @@ struct window_state {
     Uint32 interval = 16;          // ms between presents: one display refresh
     MouseState now{0, 0, 0};       // as the events left it
     MouseState returned{0, 0, 0};  // last reading handed to the program
+    MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
     int count = -1;                // cursor visibility count
     std::deque<int> keys;
     bool reading = false;      // the program is reading text
@@ -137,10 +138,13 @@ void handle(const SDL_Event& e) {
                                                                    : 0;
             w.now.x = std::clamp(e.button.x, 0, screen_w - 1);
             w.now.y = std::clamp(e.button.y, 0, screen_h - 1);
-            if (e.type == SDL_MOUSEBUTTONDOWN)
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                if (!w.pressed.buttons) w.pressed = w.now;
+                w.pressed.buttons |= bit;
                 w.now.buttons |= bit;
-            else
+            } else {
                 w.now.buttons &= ~bit;
+            }
             break;
         }
         case SDL_KEYDOWN:
@@ -244,13 +248,20 @@ int mouse_visibility() {
 }
 
 // Returns at once while a button is down or something changed since the last
-// reading; otherwise waits for the next event, so polling loops sleep.
+// reading; otherwise waits for the next event, so polling loops sleep. A press
+// released again before this reading is still reported, where it happened, so
+// a quick click is never lost.
 MouseState mouse_read() {
     pump();
     present_if_due();
-    while (!w.now.buttons && same(w.now, w.returned)) wait_event(-1);
+    while (!w.now.buttons && !w.pressed.buttons && same(w.now, w.returned)) wait_event(-1);
     w.returned = w.now;
-    return w.now;
+    if (w.pressed.buttons & ~w.now.buttons) {
+        w.returned = w.pressed;
+        w.returned.buttons |= w.now.buttons;
+    }
+    w.pressed = MouseState{0, 0, 0};
+    return w.returned;
 }
 
 void mouse_set(int x, int y) {
