@@ -1,12 +1,14 @@
 # Shared helpers of the real-window tests; source it, do not run it.
 #
-#   e2e_start_xvfb N          own Xvfb on :N (1024x768x24), DISPLAY set, all cleaned up on exit
+#   e2e_start_xvfb N [WxH]    own Xvfb on :N (default 1024x768), DISPLAY set; cleaned up on exit
+#   e2e_stop_xvfb             stops it early (to start another one)
 #   e2e_start_app BINARY      runs BINARY from a fresh temp dir ($E2E_DIR); sets APP_PID
 #   e2e_wait_window           waits for the "sagix" window; sets WIN, WIN_X, WIN_Y, SCALE
 #   e2e_click X Y [BUTTON]    clicks at window-relative logical pixel (X, Y), default button 1
-#   e2e_shot [PNG]            screenshot of the screen (kept for e2e_pixel); also as PNG if named
+#   e2e_shot [PNG]            screenshot (kept for e2e_pixel); also as PNG if named (needs convert)
 #   e2e_pixel X Y             colour of logical pixel (X, Y) in the last shot, as RRGGBB
 #   e2e_wait_pixel X Y RGB S  shoots until (X, Y) shows RGB, at most S seconds; 1 on timeout
+#   e2e_close_window          asks the window to close, as a window manager's close button does
 #   e2e_wait_exit S           waits at most S seconds for the program; sets APP_STATUS
 #                             to its exit status, or to "timeout"
 #   e2e_fail MESSAGE          prints MESSAGE and exits 1
@@ -31,8 +33,9 @@ e2e_fail() {
 }
 
 e2e_start_xvfb() {
-    local ready=$E2E_DIR/xvfb.ready
-    Xvfb ":$1" -screen 0 1024x768x24 -nolisten tcp -displayfd 3 3>"$ready" 2>"$E2E_DIR/xvfb.log" &
+    local ready=$E2E_DIR/xvfb.ready size=${2:-1024x768}
+    rm -f "$ready"
+    Xvfb ":$1" -screen 0 "${size}x24" -nolisten tcp -displayfd 3 3>"$ready" 2>"$E2E_DIR/xvfb.log" &
     E2E_XVFB_PID=$!
     export DISPLAY=":$1"
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -44,6 +47,11 @@ e2e_start_xvfb() {
     done
     cat "$E2E_DIR/xvfb.log" >&2
     e2e_fail "Xvfb did not start on :$1"
+}
+
+e2e_stop_xvfb() {
+    kill "$E2E_XVFB_PID" 2>/dev/null && wait "$E2E_XVFB_PID" 2>/dev/null
+    E2E_XVFB_PID=
 }
 
 e2e_start_app() {
@@ -66,16 +74,35 @@ e2e_click() {
     xdotool click "${3:-1}"
 }
 
+# One 32-bit big-endian field of the screenshot's XWD header.
+e2e_xwd_field() {
+    od -An -tu1 -j $(($1 * 4)) -N 4 "$E2E_DIR/shot.xwd" | awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4}'
+}
+
+# The screenshot is read straight from xwd's file: a header, a colour map of
+# 12-byte entries, then rows of bytes_per_line bytes, 3 or 4 bytes a pixel.
 e2e_shot() {
     xwd -root -silent >"$E2E_DIR/shot.xwd" || e2e_fail "xwd failed"
-    /usr/bin/convert "xwd:$E2E_DIR/shot.xwd" -depth 8 "rgb:$E2E_DIR/shot.rgb" || e2e_fail "convert failed"
-    [ -n "$1" ] && /usr/bin/convert "xwd:$E2E_DIR/shot.xwd" "$1"
+    E2E_XWD_DATA=$(($(e2e_xwd_field 0) + $(e2e_xwd_field 19) * 12))
+    E2E_XWD_LINE=$(e2e_xwd_field 12)
+    E2E_XWD_ORDER=$(e2e_xwd_field 7)
+    E2E_XWD_BYTES=$(($(e2e_xwd_field 11) / 8))
+    [ "$E2E_XWD_BYTES" = 3 ] || [ "$E2E_XWD_BYTES" = 4 ] || e2e_fail "screenshot of $E2E_XWD_BYTES bytes a pixel"
+    if [ -n "${1:-}" ]; then
+        convert "xwd:$E2E_DIR/shot.xwd" "$1" || e2e_fail "convert failed"
+    fi
     return 0
 }
 
 e2e_pixel() {
-    local sx=$((WIN_X + $1 * SCALE)) sy=$((WIN_Y + $2 * SCALE))
-    od -An -tx1 -j $(((sy * 1024 + sx) * 3)) -N 3 "$E2E_DIR/shot.rgb" | tr -d ' \n' | tr a-f A-F
+    local sx=$((WIN_X + $1 * SCALE)) sy=$((WIN_Y + $2 * SCALE)) b
+    b=($(od -An -tx1 -j $((E2E_XWD_DATA + sy * E2E_XWD_LINE + sx * E2E_XWD_BYTES)) \
+        -N "$E2E_XWD_BYTES" "$E2E_DIR/shot.xwd"))
+    if [ "$E2E_XWD_ORDER" = 0 ]; then
+        echo "${b[2]}${b[1]}${b[0]}" | tr a-f A-F
+    else
+        echo "${b[*]: -3}" | tr -d ' ' | tr a-f A-F
+    fi
 }
 
 e2e_wait_pixel() {
@@ -86,6 +113,46 @@ e2e_wait_pixel() {
         sleep 0.05
     done
     return 1
+}
+
+# There is no window manager under Xvfb, so the WM_DELETE_WINDOW message it
+# would send is sent here, through Xlib.
+e2e_close_window() {
+    python3 - "$WIN" <<'EOF' || e2e_fail "could not send the close request"
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.POINTER(XEvent)]
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit(1)
+win = int(sys.argv[1])
+ev = XEvent()
+ev.xclient.type = 33  # ClientMessage
+ev.xclient.window = win
+ev.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+ev.xclient.format = 32
+ev.xclient.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(d, win, 0, 0, ctypes.byref(ev))
+x.XFlush(d)
+x.XCloseDisplay(d)
+EOF
 }
 
 e2e_wait_exit() {
