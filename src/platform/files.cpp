@@ -20,6 +20,11 @@ FILE* open_asset(const char* name) {
 
 pending_file begin_write(const char* target) {
     pending_file p;
+    // As opening the target itself for writing would: a file that may not be
+    // written is refused, and one that may keeps its permissions.
+    struct stat old {};
+    const bool exists = stat(target, &old) == 0;
+    if (exists && access(target, W_OK) != 0) return p;
     p.temp = std::string(target) + ".XXXXXX";
     const int fd = mkstemp(p.temp.data());
     if (fd < 0) {
@@ -29,7 +34,7 @@ pending_file begin_write(const char* target) {
     // mkstemp makes the file private; give it the mode a plain create would.
     const mode_t mask = umask(0);
     umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    fchmod(fd, exists ? old.st_mode & 0777 : 0666 & ~mask);
     p.f = fdopen(fd, "w");
     if (!p.f) {
         close(fd);

@@ -1,9 +1,113 @@
+// NEW, LOAD and SAVE: the record store as a whole, and its one persistent
+// form, a text file of four numbers per record ("%f %f %f %f" in, one
+// "%f %f %f %f\n" line per record out). The file holds no mode; LOAD takes it
+// from ".rad" in the name.
 #include "records/files.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/state.h"
+#include "platform/driver.h"
+#include "platform/files.h"
+#include "plot/field.h"
+#include "plot/table.h"
+#include "ui/gadget.h"
+#include "ui/mouse.h"
+#include "ui/request.h"
 
 namespace sagix {
 
-void new_records() {}
-void load() {}
-void save() {}
+namespace {
+
+// Every slot to 0, so no record ever shows values of an earlier set.
+void clear_store() {
+    std::memset(x, 0, sizeof x);
+    std::memset(y, 0, sizeof y);
+    std::memset(u, 0, sizeof u);
+    std::memset(v, 0, sizeof v);
+}
+
+// The typed name with a fixed suffix, built in the name's own buffer.
+void fail(char* f, std::size_t size, const char* suffix) {
+    std::strncat(f, suffix, size - std::strlen(f) - 1);
+    show_failure(f);
+}
+
+// Reads records 1, 2, ... from fp while the info panel counts them, and
+// returns true when the file holds more than the store takes. A read that
+// assigns at least one value is a record; the read after the last record the
+// store takes goes to scratch, only to tell whether there is more.
+bool read_records() {
+    bool over = false;
+    int got = 0;
+    n = 1;
+    do {
+        if (n <= max_records) {
+            got = std::fscanf(fp, "%f %f %f %f", &x[n], &y[n], &u[n], &v[n]);
+        } else {
+            float extra[4];
+            got = std::fscanf(fp, "%f %f %f %f", &extra[0], &extra[1], &extra[2], &extra[3]);
+            over = got >= 1;
+        }
+        oknum = n;
+        info();
+        ++n;
+    } while (got >= 1 && n <= max_records + 1);
+    return over;
+}
+
+}  // namespace
+
+void new_records() {
+    gadget_in(0, ly + 13, 38);
+    clear_store();
+    n = 2;
+    oknum = 1;
+    info();
+    table();
+    disp_q();
+    gadget_out(0, ly + 13, 38);
+    delay(200);
+}
+
+void load() {
+    char f[255];
+    bool over = false;
+    gadget_in(40, ly + 13, 38);
+    ask_file_name("LOAD FILE", f, sizeof f);
+    fp = std::fopen(f, "r");
+    if (!fp) {
+        fail(f, sizeof f, " file not found");
+    } else {
+        mouse_off();
+        clear_store();
+        over = read_records();
+        std::fclose(fp);
+        fp = nullptr;
+        pln_rad = std::strstr(f, ".rad") ? 1 : 0;
+        gadget(0, ly, 158, pln_rad ? "Type: RADIAL" : "Type: PLANE");
+    }
+    table();
+    disp_q();
+    mouse_on();
+    if (over) fail(f, sizeof f, " over 1998 records");
+    gadget_out(40, ly + 13, 38);
+    delay(200);
+}
+
+void save() {
+    char f[255];
+    gadget_in(80, ly + 13, 38);
+    ask_file_name("SAVE FILE", f, sizeof f);
+    pending_file out = begin_write(f);
+    fp = out.f;
+    if (fp)
+        for (i = 1; i <= n - 2 && i <= max_records; ++i)
+            std::fprintf(fp, "%f %f %f %f\n", x[i], y[i], u[i], v[i]);
+    fp = nullptr;
+    if (!finish_write(out, f)) fail(f, sizeof f, " file write error");
+    gadget_out(80, ly + 13, 38);
+}
 
 }  // namespace sagix

@@ -12,11 +12,14 @@ namespace sagix {
 namespace {
 
 // The 9 x 9 cell of position k, which shares its edge columns with its
-// neighbours, cut at the end of the field.
+// neighbours, cut at the end of the field; a cell that starts there is not
+// drawn at all.
 void paint_cell(int x, int y, int k, int x_end, int colour) {
-    const int right = x + 8 * k + 8;
     setfillstyle(1, colour);
-    bar(x + 8 * k, y, right < x_end ? right : x_end - 1, y + 8);
+    const int left = x + 8 * k;
+    if (left >= x_end) return;
+    const int right = left + 8;
+    bar(left, y, right < x_end ? right : x_end - 1, y + 8);
 }
 
 }  // namespace

@@ -1,0 +1,482 @@
+#include "records/files.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+#include "ui/gadget.h"
+#include "ui/mouse.h"
+#include "ui/request.h"
+
+namespace sagix {
+namespace {
+
+namespace fs = std::filesystem;
+
+using record = std::array<float, 4>;
+
+// Each test runs in a fresh temporary directory and types relative names.
+class Files : public test::Sagix {
+   protected:
+    void SetUp() override {
+        test::Sagix::SetUp();
+        home_ = fs::current_path();
+        std::string path = (fs::temp_directory_path() / "sagix-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(path.data()), nullptr);
+        dir_ = path;
+        fs::current_path(dir_);
+        mouse_on();  // the cursor shown, as the command loop has it
+    }
+    void TearDown() override {
+        fs::current_path(home_);
+        fs::remove_all(dir_);
+        test::Sagix::TearDown();
+    }
+
+   private:
+    fs::path home_, dir_;
+};
+
+void write_file(const char* name, const std::string& text) {
+    std::ofstream(name, std::ios::binary) << text;
+}
+
+std::string read_file(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> files_here() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every slot holds a value no file gives, and the store claims ten records.
+void fill_stale() {
+    for (int k = 0; k < slots; ++k) x[k] = y[k] = u[k] = v[k] = 99.0f;
+    n = 12;
+    oknum = 4;
+}
+
+// Slot k exactly as expected.
+void expect_slot(int k, const record& r, const char* what) {
+    EXPECT_EQ(x[k], r[0]) << what << " slot " << k;
+    EXPECT_EQ(y[k], r[1]) << what << " slot " << k;
+    EXPECT_EQ(u[k], r[2]) << what << " slot " << k;
+    EXPECT_EQ(v[k], r[3]) << what << " slot " << k;
+}
+
+// The store holds exactly records, everything else 0.
+void expect_store(const std::vector<record>& records, const char* what) {
+    const int k = static_cast<int>(records.size());
+    EXPECT_EQ(n, k + 2) << what;
+    EXPECT_EQ(oknum, k + 1) << what;
+    for (int s = 0; s < slots; ++s)
+        expect_slot(s, s >= 1 && s <= k ? records[static_cast<std::size_t>(s - 1)] : record{},
+                    what);
+}
+
+// Whether the request panel's message line shows exactly text, centred.
+bool message_shown(const std::string& text) {
+    std::vector<std::uint8_t> keep(static_cast<std::size_t>(imagesize(0, 0, 639, 479)));
+    getimage(0, 0, 639, 479, keep.data());
+    auto band = [] {
+        std::vector<int> out;
+        for (int py = 236; py <= 243; ++py)
+            for (int px = 106; px <= 534; ++px) out.push_back(getpixel(px, py));
+        return out;
+    };
+    const std::vector<int> seen = band();
+    setfillstyle(1, 7);
+    bar(106, 236, 534, 243);
+    setcolor(0);
+    outtextxy(320 - 8 * static_cast<int>(text.size()) / 2, 236, text.c_str());
+    const bool same = band() == seen;
+    putimage(0, 0, keep.data(), 0);
+    return same;
+}
+
+// The Type row as gadget draws it with label.
+std::vector<int> type_row() {
+    std::vector<int> out;
+    for (int py = 13; py <= 24; ++py)
+        for (int px = 0; px <= 158; ++px) out.push_back(getpixel(px, py));
+    return out;
+}
+std::vector<int> type_row_labelled(const char* label) {
+    std::vector<std::uint8_t> keep(static_cast<std::size_t>(imagesize(0, 0, 639, 479)));
+    getimage(0, 0, 639, 479, keep.data());
+    gadget(0, 13, 158, label);
+    std::vector<int> out = type_row();
+    putimage(0, 0, keep.data(), 0);
+    return out;
+}
+
+TEST_F(Files, NewEmptiesEverySlot) {
+    fill_stale();
+    pln_rad = 1;
+    new_records();
+    expect_store({}, "NEW");
+    EXPECT_EQ(pln_rad, 1);
+    EXPECT_EQ(script::clock_ms(), 250);
+    EXPECT_EQ(script::visibility(), 0);
+}
+
+struct load_case {
+    const char* what;
+    const char* text;
+    std::vector<record> records;
+};
+
+const load_case load_cases[] = {
+    {"empty file", "", {}},
+    {"a word first", "x y u v\n1 2 3 4\n", {}},
+    {"six numbers", "1 2 3 4\n5 6\n", {{1, 2, 3, 4}, {5, 6, 0, 0}}},
+    {"eight on one line", "1 2 3 4 5 6 7 8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
+    {"eight on two lines", "1 2 3 4\n5 6 7 8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
+    {"eight on eight lines", "1\n2\n3\n4\n5\n6\n7\n8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
+    {"a word at the third record",
+     "1 2 3 4\n5 6 7 8\nnext 9 9 9 9\n",
+     {{1, 2, 3, 4}, {5, 6, 7, 8}}},
+    {"5 and 6 then a word",
+     "1 2 3 4\n5 6 7 8\n5 6 end\n9 9 9 9\n",
+     {{1, 2, 3, 4}, {5, 6, 7, 8}, {5, 6, 0, 0}}},
+    {"one number at the end", "1 2 3 4 -7", {{1, 2, 3, 4}, {-7, 0, 0, 0}}},
+    {"CRLF line ends", "1.5 -2 0.25 3\r\n4 5 6 7\r\n", {{1.5f, -2, 0.25f, 3}, {4, 5, 6, 7}}},
+    {"tabs and blank lines", "\n\n1\t2\t3\t4\n\n\t5 6\t7 8\n\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
+    {"exponents and signs",
+     "1e3 -2.5E-2 +3 .5\n1E+2 7. -0 2e-5\n",
+     {{1000.0f, -0.025f, 3, 0.5f}, {100, 7, -0.0f, 2e-5f}}},
+    {"no line end", "1 2 3 4", {{1, 2, 3, 4}}},
+};
+
+TEST_F(Files, LoadReadsNumbersAsFormattedInputDoes) {
+    for (const load_case& c : load_cases) {
+        script::reset();
+        mouse_on();
+        write_file("data.txt", c.text);
+        fill_stale();
+        pln_rad = 1;
+        script::enter("data.txt");
+        load();
+        expect_store(c.records, c.what);
+        EXPECT_EQ(pln_rad, 0) << c.what;
+        EXPECT_EQ(script::visibility(), 0) << c.what;
+        EXPECT_EQ(script::clock_ms(), 250) << c.what;
+        EXPECT_EQ(buffer, nullptr) << c.what;
+        EXPECT_EQ(fp, nullptr) << c.what;
+    }
+}
+
+TEST_F(Files, LoadTakesTheModeFromTheName) {
+    const struct {
+        const char* name;
+        int mode;
+    } names[] = {{"field.rad", 1}, {"field.radial", 1}, {"a.rad.txt", 1},
+                 {"FIELD.RAD", 0}, {"field.txt", 0},    {"rad", 0}};
+    for (const auto& c : names) {
+        for (const char* text : {"", "1 2 3 4\n"}) {
+            script::reset();
+            write_file(c.name, text);
+            pln_rad = 1 - c.mode;
+            script::enter(c.name);
+            load();
+            EXPECT_EQ(pln_rad, c.mode) << c.name;
+            EXPECT_EQ(type_row(), type_row_labelled(c.mode ? "Type: RADIAL" : "Type: PLANE"))
+                << c.name;
+        }
+    }
+}
+
+// A store that differs from anything a LOAD would leave.
+void fill_held() {
+    for (int k = 0; k < slots; ++k) {
+        x[k] = static_cast<float>(k);
+        y[k] = -static_cast<float>(k);
+        u[k] = 0.5f * static_cast<float>(k);
+        v[k] = 7.0f;
+    }
+    n = 5;
+    oknum = 2;
+    pln_rad = 1;
+}
+
+TEST_F(Files, LoadOfAMissingFileKeepsTheRecords) {
+    fill_held();
+    script::enter("abc");
+    script::sample(320, 250);
+    script::click(320, 250);
+    load();
+    EXPECT_EQ(mouse.x, 320);
+    EXPECT_EQ(mouse.y, 250);
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(oknum, 2);
+    EXPECT_EQ(pln_rad, 1);
+    for (int k = 0; k < slots; ++k)
+        expect_slot(k, {float(k), -float(k), 0.5f * float(k), 7.0f}, "missing file");
+    EXPECT_EQ(script::visibility(), 0);
+    EXPECT_EQ(buffer, nullptr);
+    EXPECT_EQ(fp, nullptr);
+}
+
+TEST_F(Files, LoadOfAMissingFileNamesIt) {
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"abc", "abc file not found"},
+                 {"", " file not found"},
+                 {"no/such/dir.rad", "no/such/dir.rad file not found"}};
+    for (const auto& c : cases) {
+        script::reset();
+        clear_device();
+        script::enter(c.typed);
+        EXPECT_THROW(load(), script::script_end) << c.typed;
+        EXPECT_TRUE(message_shown(c.message)) << c.typed;
+        request_off();
+    }
+}
+
+// count records "k k.5 -k 0.25", then tail.
+std::string numbered(int count, const std::string& tail) {
+    std::string text;
+    char line[64];
+    for (int k = 1; k <= count; ++k) {
+        std::snprintf(line, sizeof line, "%d %d.5 %d 0.25\n", k, k, -k);
+        text += line;
+    }
+    return text + tail;
+}
+
+TEST_F(Files, LoadStopsAtTheCapacityAndSaysWhenThereIsMore) {
+    const struct {
+        int count;
+        const char* tail;
+        bool more;
+    } cases[] = {{1998, "", false}, {1998, "end\n", false}, {1998, "7\n", true},
+                 {1999, "", true},  {2500, "", true},       {1997, "1 2", false}};
+    for (const auto& c : cases) {
+        script::reset();
+        clear_device();
+        write_file("big.txt", numbered(c.count, c.tail));
+        fill_stale();
+        script::enter("big.txt");
+        if (c.more) {
+            EXPECT_THROW(load(), script::script_end) << c.count << c.tail;
+            EXPECT_TRUE(message_shown("big.txt over 1998 records")) << c.count << c.tail;
+            request_off();
+        } else {
+            load();
+        }
+        EXPECT_EQ(n, 2000) << c.count << c.tail;
+        EXPECT_EQ(oknum, 1999) << c.count << c.tail;
+        expect_slot(0, {}, "big");
+        expect_slot(1, {1, 1.5f, -1, 0.25f}, "big");
+        expect_slot(1997, {1997, 1997.5f, -1997, 0.25f}, "big");
+        if (c.count >= 1998)
+            expect_slot(1998, {1998, 1998.5f, -1998, 0.25f}, "big");
+        else
+            expect_slot(1998, {1, 2, 0, 0}, "big");
+        expect_slot(1999, {}, "big");
+    }
+}
+
+TEST_F(Files, LoadOverCapacityEndsWithTheClick) {
+    write_file("big.txt", numbered(2001, ""));
+    script::enter("big.txt");
+    script::click(200, 300);
+    load();
+    EXPECT_EQ(mouse.x, 200);
+    EXPECT_EQ(mouse.y, 300);
+    EXPECT_EQ(n, 2000);
+    EXPECT_EQ(script::visibility(), 0);
+    EXPECT_EQ(buffer, nullptr);
+}
+
+// Records 1 and 2, and a value in the free slot that must not be written.
+void two_records() {
+    const record held[] = {
+        {1.5f, -2, 0.25f, 3}, {1234.5f, -0.125f, 1e-7f, 100000}, {77, 77, 77, 77}};
+    for (int k = 0; k < 3; ++k) {
+        x[k + 1] = held[k][0], y[k + 1] = held[k][1], u[k + 1] = held[k][2], v[k + 1] = held[k][3];
+    }
+    n = 4;
+    oknum = 3;
+}
+
+const char* const two_lines =
+    "1.500000 -2.000000 0.250000 3.000000\n"
+    "1234.500000 -0.125000 0.000000 100000.000000\n";
+
+TEST_F(Files, SaveWritesOneLinePerRecord) {
+    two_records();
+    script::enter("out.txt");
+    save();
+    EXPECT_EQ(read_file("out.txt"), two_lines);
+    EXPECT_EQ(files_here(), std::vector<std::string>{"out.txt"});
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(oknum, 3);
+    EXPECT_EQ(script::clock_ms(), 50);  // no pause after the button comes up
+    EXPECT_EQ(script::visibility(), 0);
+    EXPECT_EQ(buffer, nullptr);
+    EXPECT_EQ(fp, nullptr);
+}
+
+TEST_F(Files, SaveWithNoRecordsMakesAnEmptyFile) {
+    script::enter("none.txt");
+    save();
+    EXPECT_TRUE(fs::exists("none.txt"));
+    EXPECT_EQ(read_file("none.txt"), "");
+    EXPECT_EQ(files_here(), std::vector<std::string>{"none.txt"});
+}
+
+TEST_F(Files, SaveReplacesAFileAndKeepsItsPermissions) {
+    write_file("out.txt", "an older and much longer content than the new one will be, by far\n");
+    ASSERT_EQ(chmod("out.txt", 0640), 0);
+    two_records();
+    script::enter("out.txt");
+    save();
+    EXPECT_EQ(read_file("out.txt"), two_lines);
+    struct stat st {};
+    ASSERT_EQ(stat("out.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(files_here(), std::vector<std::string>{"out.txt"});
+}
+
+TEST_F(Files, SaveThenLoadGivesBackTheValuesToSixDecimals) {
+    const float values[] = {0.1f,   -123.456789f, 1e-7f,     -5e-7f, 3.14159265f, 65535.99f, 1e10f,
+                            -1e-3f, 2.5e-6f,      7.0f,      0.0f,   -0.0f,       1e-6f,     -42.0f,
+                            0.5f,   123456.789f,  -9.87654f, 2e20f,  0.0000015f,  -3.0f};
+    constexpr int count = 60;
+    for (int k = 1; k <= count; ++k) {
+        x[k] = values[(k * 4) % 20];
+        y[k] = values[(k * 4 + 1) % 20] * static_cast<float>(k);
+        u[k] = values[(k * 4 + 2) % 20];
+        v[k] = values[(k * 4 + 3) % 20] / static_cast<float>(k);
+    }
+    n = count + 2;
+    oknum = 5;
+    float held[4][slots];
+    std::memcpy(held[0], x, sizeof x), std::memcpy(held[1], y, sizeof y);
+    std::memcpy(held[2], u, sizeof u), std::memcpy(held[3], v, sizeof v);
+    script::enter("round.txt");
+    save();
+    fill_stale();
+    script::enter("round.txt");
+    load();
+    EXPECT_EQ(n, count + 2);
+    EXPECT_EQ(oknum, count + 1);
+    const float* got[4] = {x, y, u, v};
+    for (int k = 1; k <= count; ++k)
+        for (int a = 0; a < 4; ++a) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%f", static_cast<double>(held[a][k]));
+            EXPECT_EQ(got[a][k], std::strtof(text, nullptr)) << k << " " << a << " " << text;
+        }
+}
+
+TEST_F(Files, SaveThatCannotCreateTheFileSaysSo) {
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"nodir/out.txt", "nodir/out.txt file write error"},
+                 {"", " file write error"},
+                 {".", ". file write error"}};
+    for (const auto& c : cases) {
+        script::reset();
+        clear_device();
+        two_records();
+        script::enter(c.typed);
+        EXPECT_THROW(save(), script::script_end) << c.typed;
+        EXPECT_TRUE(message_shown(c.message)) << c.typed;
+        request_off();
+        EXPECT_TRUE(files_here().empty()) << c.typed;
+    }
+    script::reset();
+    script::enter("nodir/out.txt");
+    script::click(400, 100);
+    save();
+    EXPECT_EQ(mouse.x, 400);
+    EXPECT_EQ(mouse.y, 100);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(oknum, 3);
+    EXPECT_TRUE(files_here().empty());
+}
+
+// In a child, as an ordinary user: root may write any file.
+TEST_F(Files, SaveLeavesAReadOnlyFileAlone) {
+    write_file("locked.txt", "keep me\n");
+    ASSERT_EQ(chmod("locked.txt", 0444), 0);
+    ASSERT_EQ(chmod(".", 0777), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        two_records();
+        script::reset();
+        script::enter("locked.txt");
+        int status = 11;
+        try {
+            save();
+        } catch (const script::script_end&) {
+            status = message_shown("locked.txt file write error") ? 0 : 12;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file("locked.txt"), "keep me\n");
+    EXPECT_EQ(files_here(), std::vector<std::string>{"locked.txt"});
+}
+
+// In a child whose files may not grow past 200 bytes: the writes fail after
+// the file was made, and the old file must survive.
+TEST_F(Files, SaveWhoseWritesFailKeepsTheOldFile) {
+    write_file("old.txt", "keep me\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{200, 200};
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(10);
+        for (int k = 1; k <= 500; ++k) x[k] = y[k] = u[k] = v[k] = static_cast<float>(k);
+        n = 502;
+        script::reset();
+        script::enter("old.txt");
+        int status = 11;
+        try {
+            save();
+        } catch (const script::script_end&) {
+            status = message_shown("old.txt file write error") ? 0 : 12;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file("old.txt"), "keep me\n");
+    EXPECT_EQ(files_here(), std::vector<std::string>{"old.txt"});
+}
+
+}  // namespace
+}  // namespace sagix
