@@ -3,16 +3,12 @@
 # window, then SAVE: the file holds the three records in order.
 set -u
 bin=$(realpath "$1")
-display=:147
 dir=$(mktemp -d)
-export DISPLAY=$display
-
-Xvfb $display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+xvfb_pid=
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    kill "$xvfb_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -22,7 +18,18 @@ fail() {
     exit 1
 }
 
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# 1024 x 768 holds the window at scale 1, so window pixels are screen pixels.
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$dir/display" ] && break
+    sleep 0.1
+done
+[ -s "$dir/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$dir/display")
+rm "$dir/display"
+
 cd "$dir" || exit 1
 "$bin" &
 app_pid=$!
