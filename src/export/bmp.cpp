@@ -1,7 +1,104 @@
+// .BMP: the plot area read back pixel by pair, blanked line by line from the
+// bottom as it goes, and written behind the 118-byte header of BMP.HDR.
+//
+// buf1 holds the header and lines 479 to 240, buf2 lines 239 to 0; each line
+// is 240 bytes, the left pixel of a pair in the high four bits.
 #include "export/bmp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/state.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "plot/field.h"
+#include "plot/table.h"
+#include "ui/gadget.h"
+#include "ui/mouse.h"
+#include "ui/request.h"
 
 namespace sagix {
 
-void bmp() {}
+namespace {
+
+constexpr long header_size = 118;
+constexpr long half_size = 240L * 240;  // one half of the plot area, two pixels a byte
+constexpr int panel_text = 428;         // widest message the request panel's frame holds
+
+// Lines from_y down to to_y into out from position p on.
+void read_half(unsigned char* out, long p, int from_y, int to_y) {
+    for (int py = from_y; py >= to_y; --py) {
+        for (int px = 160; px < 640; px += 2) {
+            out[p++] = static_cast<unsigned char>(getpixel(px, py) * 16 + getpixel(px + 1, py));
+            putpixel(px, py, 0);
+            putpixel(px + 1, py, 0);
+        }
+    }
+}
+
+bool write_image(const char* name, const unsigned char* buf1, const unsigned char* buf2) {
+    pending_file out = begin_write(name);
+    if (out.f) {
+        for (long p = 0; p < header_size + half_size; ++p) std::fputc(buf1[p], out.f);
+        for (long p = 0; p < half_size; ++p) std::fputc(buf2[p], out.f);
+    }
+    return finish_write(out, name);
+}
+
+// The output name in full when the panel holds it, else the typed name.
+void show_write_error(const char* typed, const std::string& name) {
+    std::string text = name + " file write error";
+    if (textwidth(text.c_str()) > panel_text) text = std::string(typed) + " file write error";
+    show_failure(text.c_str());
+}
+
+enum class outcome { no_memory, written, not_written };
+
+// The header from the template open in fp, which it closes, then the plot
+// area, read and blanked, all in memory before the file name is written.
+outcome save_plot(const char* name) {
+    auto* buf1 = static_cast<unsigned char*>(std::malloc(header_size + half_size));
+    auto* buf2 = static_cast<unsigned char*>(std::malloc(half_size));
+    outcome result = outcome::no_memory;
+    if (buf1 && buf2) {
+        std::fseek(fp, 0, SEEK_SET);
+        // A short template leaves EOF, cut to a byte, in the bytes it lacks.
+        for (long p = 0; p < header_size; ++p) buf1[p] = static_cast<unsigned char>(std::fgetc(fp));
+    }
+    std::fclose(fp);
+    fp = nullptr;
+    if (buf1 && buf2) {
+        read_half(buf1, header_size, 479, 240);
+        read_half(buf2, 0, 239, 0);
+        result = write_image(name, buf1, buf2) ? outcome::written : outcome::not_written;
+    }
+    std::free(buf1);
+    std::free(buf2);
+    return result;
+}
+
+}  // namespace
+
+void bmp() {
+    gadget_in(80, ly + 26, 38);
+    mouse_off();
+    char f[255];
+    ask_file_name("SAVE .BMP GRAPHICS FILE", f, 255);
+    fp = open_asset("BMP.HDR");
+    if (!fp) {
+        show_failure(" BMP.HDR file is required");
+    } else {
+        const std::string name = std::string(f) + ".BMP";
+        const outcome done = save_plot(name.c_str());
+        if (done != outcome::no_memory) {
+            table();
+            disp_q();
+        }
+        if (done == outcome::not_written) show_write_error(f, name);
+    }
+    gadget_out(80, ly + 26, 38);
+    mouse_on();
+}
 
 }  // namespace sagix

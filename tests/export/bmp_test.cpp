@@ -1,0 +1,280 @@
+#include "export/bmp.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "support/fixture.h"
+#include "ui/request.h"
+
+namespace sagix {
+namespace {
+
+namespace fs = std::filesystem;
+using bytes = std::vector<unsigned char>;
+
+constexpr std::size_t file_size = 115318;
+
+bytes read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const fs::path& path, const bytes& data) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
+}
+
+bytes screen() {
+    return bytes(framebuffer(), framebuffer() + screen_w * screen_h);
+}
+
+// The pixels of the request panel's rectangle.
+bytes panel() {
+    bytes out;
+    for (int py = 200; py <= 280; ++py)
+        for (int px = 100; px <= 540; ++px)
+            out.push_back(static_cast<unsigned char>(getpixel(px, py)));
+    return out;
+}
+
+// The panel as it looks with the failure message s2 in it, drawn after the
+// block that an interrupted command held is let go.
+bytes failure_panel(const char* s2) {
+    reset_state();
+    request("SYSTEM REQUEST", s2);
+    bytes out = panel();
+    request_off();
+    return out;
+}
+
+// Each test runs in its own empty directory, with the generated template
+// copied in unless it removes it.
+class Bmp : public test::Sagix {
+   protected:
+    void SetUp() override {
+        test::Sagix::SetUp();
+        old_dir = fs::current_path();
+        std::string tmpl = (fs::temp_directory_path() / "sagix_bmp_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        fs::current_path(dir);
+        fs::copy_file(fs::path(SAGIX_ASSET_DIR) / "BMP.HDR", "BMP.HDR");
+    }
+    void TearDown() override {
+        fs::current_path(old_dir);
+        fs::remove_all(dir);
+        test::Sagix::TearDown();
+    }
+
+    // .BMP with the name typed in; a click is queued for a failure panel.
+    void export_as(const std::string& name) {
+        script::enter(name);
+        script::click(0, 470);
+        bmp();
+    }
+
+    std::vector<std::string> files() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    fs::path old_dir, dir;
+};
+
+void fill_plot(int colour) {
+    setfillstyle(1, colour);
+    bar(160, 0, 639, 479);
+}
+
+TEST_F(Bmp, FullExportIsAlways115318BytesBehindTheTemplateHeader) {
+    const bytes header = read_file("BMP.HDR");
+    ASSERT_EQ(header.size(), 118u);
+    const auto pictures = {+[] {}, +[] { fill_plot(15); },
+                           +[] {
+                               for (int py = 0; py < 480; ++py)
+                                   for (int px = 160; px < 640; ++px)
+                                       putpixel(px, py, px * 7 + py * 3);
+                           }};
+    for (const auto& draw : pictures) {
+        clear_device();
+        draw();
+        export_as("PICTURE");
+        const bytes out = read_file("PICTURE.BMP");
+        ASSERT_EQ(out.size(), file_size);
+        EXPECT_TRUE(std::equal(header.begin(), header.end(), out.begin()));
+    }
+}
+
+TEST_F(Bmp, AllColourEightGivesEveryPixelByte0x88) {
+    fill_plot(8);
+    export_as("GREY");
+    const bytes out = read_file("GREY.BMP");
+    ASSERT_EQ(out.size(), file_size);
+    EXPECT_EQ(std::count(out.begin() + 118, out.end(), 0x88), 115200);
+}
+
+// The bottom line comes first, the left pixel of a pair in the high half.
+TEST_F(Bmp, OnePixelLandsInItsByteAndHalf) {
+    struct pixel_case {
+        int x, y;
+        std::size_t offset;
+        unsigned char value;
+    };
+    const pixel_case cases[] = {
+        {160, 479, 118, 0xE0},
+        {161, 479, 118, 0x0E},
+        {639, 479, 118 + 239, 0x0E},
+        {162, 478, 118 + 240 + 1, 0xE0},
+        {160, 240, 118 + 239 * 240, 0xE0},
+        {160, 239, 118 + 240 * 240, 0xE0},
+        {639, 0, file_size - 1, 0x0E},
+    };
+    for (const pixel_case& c : cases) {
+        clear_device();
+        putpixel(c.x, c.y, 14);
+        export_as("ONE");
+        const bytes out = read_file("ONE.BMP");
+        ASSERT_EQ(out.size(), file_size);
+        EXPECT_EQ(out[c.offset], c.value) << c.x << "," << c.y;
+        EXPECT_EQ(std::count(out.begin() + 118, out.end(), 0), 115199) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(Bmp, OutputIsTheTypedNameWithBmpAppended) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PICTURE", "PICTURE.BMP"}, {"PICTURE.BMP", "PICTURE.BMP.BMP"}, {"", ".BMP"}};
+    for (const auto& [typed, made] : cases) {
+        export_as(typed);
+        EXPECT_EQ(read_file(made).size(), file_size) << typed;
+        EXPECT_THAT(files(), testing::UnorderedElementsAre("BMP.HDR", made)) << typed;
+        fs::remove(made);
+    }
+}
+
+TEST_F(Bmp, TemplateBytesAreCopiedAndAShortOneFilledWith0xFF) {
+    struct template_case {
+        std::size_t length;
+        std::size_t copied;
+    };
+    for (const template_case& c : {template_case{200, 118}, {118, 118}, {50, 50}, {0, 0}}) {
+        bytes tmpl(c.length);
+        for (std::size_t k = 0; k < c.length; ++k)
+            tmpl[k] = static_cast<unsigned char>(255 - k * 3);
+        write_file("BMP.HDR", tmpl);
+        export_as("T");
+        const bytes out = read_file("T.BMP");
+        ASSERT_EQ(out.size(), file_size) << c.length;
+        EXPECT_TRUE(std::equal(tmpl.begin(), tmpl.begin() + c.copied, out.begin())) << c.length;
+        EXPECT_EQ(std::count(out.begin() + c.copied, out.begin() + 118, 0xFF), 118 - c.copied)
+            << c.length;
+    }
+}
+
+TEST_F(Bmp, WithoutTemplateNothingIsWrittenAndTheScreenStays) {
+    fs::remove("BMP.HDR");
+    setup();
+    fill_plot(3);
+    putpixel(300, 240, 12);
+    const bytes before = screen();
+    export_as("PICTURE");
+    EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(script::samples_left(), 1);  // the press closed the message
+
+    // The message, seen while the panel waits for its click.
+    script::enter("PICTURE");
+    EXPECT_THROW(bmp(), script::script_end);
+    const bytes shown = panel();
+    EXPECT_EQ(shown, failure_panel(" BMP.HDR file is required"));
+}
+
+TEST_F(Bmp, UnwritableOutputShowsTheErrorAndLeavesNoFile) {
+    setup();
+    fill_plot(5);
+    script::enter("nodir/PIC");
+    EXPECT_THROW(bmp(), script::script_end);
+    const bytes shown = panel();
+    EXPECT_EQ(shown, failure_panel("nodir/PIC.BMP file write error"));
+
+    export_as("nodir/PIC");
+    EXPECT_EQ(files(), std::vector<std::string>{"BMP.HDR"});
+    EXPECT_EQ(script::samples_left(), 1);  // the press closed the message
+}
+
+// A name that fills the field makes a message wider than the panel; it then
+// names the file as typed, and nothing is drawn beside the panel.
+TEST_F(Bmp, LongNameInTheWriteErrorStaysInsideThePanel) {
+    const std::string typed = "nodir/" + std::string(30, 'x');
+    setup();
+    const bytes before = screen();
+    script::enter(typed);
+    EXPECT_THROW(bmp(), script::script_end);
+    for (int py = 200; py <= 280; ++py)
+        for (int px = 90; px < 100; ++px)
+            ASSERT_EQ(getpixel(px, py), before[py * screen_w + px]) << px << "," << py;
+    const bytes shown = panel();
+    EXPECT_EQ(shown, failure_panel((typed + " file write error").c_str()));
+}
+
+TEST_F(Bmp, RealReaderGetsBackThePlotAreaColours) {
+    for (int py = 0; py < 480; ++py)
+        for (int px = 160; px < 640; ++px) putpixel(px, py, (px / 7 + py / 5 + px * py) % 16);
+    const bytes before = screen();
+    export_as("REAL");
+
+    SDL_Surface* img = SDL_LoadBMP("REAL.BMP");
+    ASSERT_NE(img, nullptr) << SDL_GetError();
+    ASSERT_EQ(img->w, 480);
+    ASSERT_EQ(img->h, 480);
+    ASSERT_NE(img->format->palette, nullptr);
+    ASSERT_GE(img->format->palette->ncolors, 16);
+    for (int k = 0; k < 16; ++k) {
+        const SDL_Color c = img->format->palette->colors[k];
+        EXPECT_EQ(std::uint32_t(c.r << 16 | c.g << 8 | c.b), palette[k]) << k;
+    }
+    ASSERT_EQ(img->format->BytesPerPixel, 1);
+    int wrong = 0;
+    for (int py = 0; py < 480; ++py) {
+        const auto* row = static_cast<const unsigned char*>(img->pixels) + py * img->pitch;
+        for (int px = 0; px < 480; ++px) wrong += row[px] != before[py * screen_w + 160 + px];
+    }
+    EXPECT_EQ(wrong, 0);
+    SDL_FreeSurface(img);
+}
+
+TEST_F(Bmp, GeneratedTemplateMakesAValidBmpOfThePlotSize) {
+    bytes data = read_file("BMP.HDR");
+    ASSERT_EQ(data.size(), 118u);
+    for (int k = 0; k < 115200; ++k) data.push_back(static_cast<unsigned char>(k % 251));
+    write_file("whole.bmp", data);
+    SDL_Surface* img = SDL_LoadBMP("whole.bmp");
+    ASSERT_NE(img, nullptr) << SDL_GetError();
+    EXPECT_EQ(img->w, 480);
+    EXPECT_EQ(img->h, 480);
+    ASSERT_NE(img->format->palette, nullptr);
+    for (int k = 0; k < 16; ++k) {
+        const SDL_Color c = img->format->palette->colors[k];
+        EXPECT_EQ(std::uint32_t(c.r << 16 | c.g << 8 | c.b), palette[k]) << k;
+    }
+    // The first stored byte is the bottom line's first two pixels.
+    const auto* bottom = static_cast<const unsigned char*>(img->pixels) + 479 * img->pitch;
+    EXPECT_EQ(bottom[0], data[118] >> 4);
+    EXPECT_EQ(bottom[1], data[118] & 15);
+    SDL_FreeSurface(img);
+}
+
+}  // namespace
+}  // namespace sagix
