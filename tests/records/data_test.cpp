@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/program.h"
+#include "plot/field.h"
+#include "plot/table.h"
 #include "support/fixture.h"
 
 namespace sagix {
@@ -111,6 +113,11 @@ TEST_F(Data, FiftyEightRecordsFillOnePageAndTheClickReturns) {
     // The DATA button released.
     EXPECT_EQ(getpixel(50, 39), 15);
     EXPECT_EQ(getpixel(78, 45), 8);
+    const auto plot = grab(plot_area);
+    clear_device();
+    table();
+    disp_q();
+    EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area));
 }
 
 TEST_F(Data, FiftyNineRecordsPromptThenTheFreeSlotAloneOnPageTwo) {

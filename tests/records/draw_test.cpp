@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/program.h"
+#include "plot/field.h"
+#include "plot/glyph.h"
+#include "plot/table.h"
 #include "support/fixture.h"
 #include "ui/mouse.h"
 
@@ -17,6 +20,8 @@ struct rect {
 };
 
 constexpr rect readout_area{20, 368, 150, 388};
+constexpr rect info_area{0, 276, 159, 363};  // the browser row and the info box
+constexpr rect plot_area{160, 0, 639, 479};
 
 std::vector<std::uint8_t> grab(rect a) {
     std::vector<std::uint8_t> out;
@@ -40,12 +45,12 @@ std::vector<std::uint8_t> grab(rect a) {
 }
 
 // The read-out as it should read: black text on light grey, or nothing at all.
-std::vector<std::uint8_t> readout_picture(const char* line_x, const char* line_y) {
+std::vector<std::uint8_t> readout_picture(const char* line_x, const char* line_y, int ink = 0) {
     clear_device();
     if (line_x) {
         setfillstyle(1, 7);
         bar(20, 368, 150, 388);
-        setcolor(0);
+        setcolor(ink);
         outtextxy(20, 371, line_x);
         outtextxy(20, 381, line_y);
     }
@@ -215,6 +220,66 @@ TEST_F(Draw, AppendsAtTheFreeSlotUntilTheStoreIsFull) {
         EXPECT_EQ(mouse.x, 256) << c.n_before;
         EXPECT_EQ(script::visibility(), -1) << c.n_before;
     }
+}
+
+// While the user drags only the grid and the rubber vector are shown, and its
+// tip lies on the pointer whatever the length multiplier. Text and vector take
+// the colour the grid drawing leaves: black after the border, else green.
+TEST_F(Draw, RubberVectorEndsOnThePointerOverTheBareGrid) {
+    struct rubber_case {
+        int len;
+        signed char frame;
+        int ink;
+    };
+    const rubber_case cases[] = {{1, 1, 0}, {3, 1, 0}, {3, 0, 2}};
+    for (const rubber_case& c : cases) {
+        reset_state();
+        script::reset();
+        clear_device();
+        n = 3;
+        x[1] = 5.0f;
+        y[1] = 5.0f;
+        u[1] = 1.0f;
+        veclen = c.len;
+        border = c.frame;
+        mouse = {208, 240};
+        script::sample(256, 192, 0);
+        EXPECT_THROW(draw(), script::script_end);
+        const auto plot = grab(plot_area);
+        const auto text = grab(readout_area);
+
+        clear_device();
+        veclen = 1;
+        table();
+        ok(1.0f, 5.0f, 1.0f, 1.0f);
+        EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area)) << c.len << " " << int{c.frame};
+        EXPECT_TRUE(same_pixels(text, readout_picture("X: 2.000", "Y: 4.000", c.ink), readout_area))
+            << c.len << " " << int{c.frame};
+    }
+}
+
+// Once the drawing ends the plot is repainted with every record, the new one
+// at the multiplied length.
+TEST_F(Draw, EndRepaintsEveryRecordAtTheMultipliedLength) {
+    n = 3;
+    x[1] = 5.0f;
+    y[1] = 5.0f;
+    u[1] = 1.0f;
+    veclen = 3;
+    mouse = {208, 240};
+    script::sample(256, 192, 0);
+    script::sample(256, 192, 1);
+    draw();
+    EXPECT_EQ(getpixel(300, 148), 14);
+    EXPECT_EQ(getpixel(420, 240), 14);
+    const auto plot = grab(plot_area);
+    const auto box = grab(info_area);
+
+    clear_device();
+    table();
+    disp_q();
+    EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area));
+    EXPECT_TRUE(same_pixels(box, grab(info_area), info_area));
 }
 
 // The press that ends a drawing over the SET button runs SET in the same pass.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "plot/field.h"
+#include "plot/table.h"
 #include "support/fixture.h"
 
 namespace sagix {
@@ -224,6 +226,45 @@ TEST_F(Rec, ValueStaysInsideTheInfoBox) {
     rec();
     EXPECT_EQ(x[1], 12345678901234.0f);
     EXPECT_EQ(n, 2);
+}
+
+constexpr rect plot_area{160, 0, 639, 479};
+constexpr rect info_area{0, 276, 159, 363};  // the browser row and the info box
+
+// Each full record is drawn at once over the plot as it stands, with the info
+// panel moved on to the next index; the end repaints the plot from scratch.
+TEST_F(Rec, FullRecordDrawnAtOnceAndThePlotRepaintedAtTheEnd) {
+    putpixel(600, 400, 12);
+    script::keys("1\r5\r1\r1\r3");
+    EXPECT_THROW(rec(), script::script_end);
+    EXPECT_EQ(getpixel(232, 216), 14);
+    EXPECT_EQ(getpixel(600, 400), 12);
+    EXPECT_EQ(oknum, 2);
+    const auto box = grab(info_area);
+
+    clear_device();
+    info();
+    setfillstyle(1, 7);
+    bar(40, 292, 140, 356);
+    setcolor(0);
+    outtextxy(40, 296, "3");
+    setfillstyle(1, 15);
+    bar(48, 296, 56, 304);
+    EXPECT_TRUE(same_pixels(box, grab(info_area), info_area));
+
+    script::reset();
+    reset_state();
+    clear_device();
+    putpixel(600, 400, 12);
+    script::keys("1\r5\r1\r1\r\r");
+    rec();
+    EXPECT_EQ(getpixel(600, 400), 8);
+    EXPECT_EQ(getpixel(232, 216), 14);
+    const auto plot = grab(plot_area);
+    clear_device();
+    table();
+    disp_q();
+    EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area));
 }
 
 }  // namespace
