@@ -1,12 +1,125 @@
+// The rows that take a typed number. Grid size, the two radius bounds and the
+// minimum length toggle: a set value is switched off, an unset one is typed
+// in. The two scales always take a number, and the larger of the two sets the
+// view. A row keeps showing what was typed on it.
 #include "settings/limits.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "core/state.h"
+#include "platform/driver.h"
+#include "plot/field.h"
+#include "plot/table.h"
+#include "ui/gadget.h"
+#include "ui/mouse.h"
+#include "ui/text_input.h"
 
 namespace sagix {
 
-void grid_size() {}
-void r_min() {}
-void r_max() {}
-void vec_min() {}
-void x_sca() {}
-void y_sca() {}
+namespace {
+
+// Room for more than the five characters the field on a row can show.
+struct entry {
+    char text[16];
+};
+entry grid_entry, rmin_entry, rmax_entry, vmin_entry, xsca_entry, ysca_entry;
+
+// Typed numbers are stored as float; one beyond the float range becomes an
+// infinity of its sign, as the float store of the hardware gives it.
+float to_float(double d) {
+    if (d > FLT_MAX) return std::numeric_limits<float>::infinity();
+    if (d < -FLT_MAX) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+
+// Takes the row's number at (115, row + 2), inside the button face.
+float read_number(int row, entry& e) {
+    e.text[0] = '\0';
+    gr_input(115, row + 2, e.text, sizeof e.text, 158);
+    return to_float(std::strtod(e.text, &ptr));
+}
+
+struct toggle {
+    int dy;
+    const char* off_label;
+    const char* entry_label;
+};
+
+void toggle_row(const toggle& t, float& value, float off, entry& e) {
+    const int row = ly + t.dy;
+    gadget_in(0, row, 158);
+    mouse_off();
+    if (value != off) {
+        value = off;
+        gadget(0, row, 158, t.off_label);
+    } else {
+        gadget(0, row, 158, t.entry_label);
+        value = read_number(row, e);
+    }
+}
+
+void finish() {
+    table();
+    disp_q();
+    mouse_on();
+    delay(200);
+}
+
+// A scale is used only when it is a finite number above 0 whose zoom and sca
+// are finite too; any other entry leaves the stored scale and the view alone.
+// One that is not below the other axis's scale sets the view.
+void scale_row(int dy, const char* label, float& mine, float other, entry& e) {
+    const int row = ly + dy;
+    mouse_off();
+    gadget(0, row, 158, label);
+    gadget_in(0, row, 158);
+    const float typed = read_number(row, e);
+    if (std::isfinite(typed) && typed > 0.0f && std::isfinite(480 / typed) &&
+        std::isfinite(typed * 5)) {
+        mine = typed;
+        if (mine >= other) {
+            sca = mine * 5;
+            gridsize = mine / 10;
+            zoom = 480 / mine;
+            z_gridsize = gridsize * zoom;
+        }
+    }
+    gadget_out(0, row, 158);
+    finish();
+}
+
+}  // namespace
+
+void grid_size() {
+    toggle_row({106, "Grid Size : Off", "Grid Size :    "}, gridsize, 0.0f, grid_entry);
+    z_gridsize = zoom * gridsize;
+    finish();
+}
+
+void r_min() {
+    toggle_row({197, "R minimum : Off", "R minimum :    "}, rmin, 0.0f, rmin_entry);
+    finish();
+}
+
+void r_max() {
+    toggle_row({210, "R maximum : Off", "R maximum :    "}, rmax, 10000.0f, rmax_entry);
+    finish();
+}
+
+void vec_min() {
+    toggle_row({223, "r minimum : Off", "r minimum :    "}, vmin, 0.0f, vmin_entry);
+    finish();
+}
+
+void x_sca() {
+    scale_row(236, "X Scale   :    ", xsca, ysca, xsca_entry);
+}
+
+void y_sca() {
+    scale_row(249, "Y Scale   :    ", ysca, xsca, ysca_entry);
+}
 
 }  // namespace sagix

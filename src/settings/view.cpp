@@ -1,14 +1,133 @@
+// The view block of the panel: Z+ and Z- step the zoom by sca/10 and shift
+// the origin by sca/2, the four arrows move the origin by 10 pixels, the pan
+// follows the hidden pointer four times as fast, and ORJ puts the view back.
 #include "settings/view.h"
+
+#include <climits>
+#include <cmath>
+
+#include "core/state.h"
+#include "platform/convert.h"
+#include "platform/driver.h"
+#include "plot/field.h"
+#include "plot/table.h"
+#include "ui/gadget.h"
+#include "ui/mouse.h"
 
 namespace sagix {
 
-void zoom_in() {}
-void zoom_out() {}
-void move_up() {}
-void move_down() {}
-void move_left() {}
-void move_right() {}
-void pan() {}
-void orj() {}
+namespace {
+
+// The origin is an int; sums that leave its range stop at the edge.
+int clamp_int(long long v) {
+    if (v < INT_MIN) return INT_MIN;
+    if (v > INT_MAX) return INT_MAX;
+    return static_cast<int>(v);
+}
+
+void redraw() {
+    table();
+    disp_q();
+}
+
+// One zoom press. dir is -1 for Z+ (origin up and left, zoom up) and +1 for
+// Z- (origin down and right, zoom down). A step that would leave zoom at 0,
+// below it or not finite changes nothing: the read-outs divide by zoom.
+void zoom_step(int bx, int dir) {
+    mouse_off();
+    gadget_in(bx, ly + 40, 28);
+    const float z = zoom - static_cast<float>(dir) * (sca / 10);
+    if (std::isfinite(z) && z > 0.0f) {
+        const double shift = dir * (static_cast<double>(sca) / 2);
+        orjx = trunc_sat(orjx + shift);
+        orjy = trunc_sat(orjy + shift);
+        zoom = z;
+        z_gridsize = gridsize * zoom;
+        redraw();
+    }
+    gadget_out(bx, ly + 40, 28);
+    mouse_on();
+}
+
+void move(int bx, int dy, int& origin, int by) {
+    mouse_off();
+    gadget_in(bx, ly + dy, 28);
+    origin = clamp_int(static_cast<long long>(origin) + by);
+    redraw();
+    gadget_out(bx, ly + dy, 28);
+    mouse_on();
+}
+
+}  // namespace
+
+void zoom_in() {
+    zoom_step(35, -1);
+}
+
+void zoom_out() {
+    zoom_step(95, 1);
+}
+
+void move_up() {
+    move(65, 40, orjy, 10);
+}
+
+void move_down() {
+    move(65, 66, orjy, -10);
+}
+
+void move_left() {
+    move(35, 53, orjx, 10);
+}
+
+void move_right() {
+    move(95, 53, orjx, -10);
+}
+
+// The pointer is parked at the centre and its offset from there, times four
+// and reversed, is added to the origin the pan began with. Only a reading
+// that changed both coordinates redraws; the first press ends the pan.
+void pan() {
+    mouse_off();
+    const int forjx = orjx, forjy = orjy;
+    gadget_in(65, ly + 53, 28);
+    set_mouse(320, 240);
+    delay(200);
+    const MouseState start = mouse_read();
+    const int sx = start.x, sy = start.y;
+    MouseState m;
+    do {
+        m = mouse_read();
+        const int lorjx = orjx, lorjy = orjy;
+        orjx = clamp_int(forjx + 4LL * (sx - m.x));
+        orjy = clamp_int(forjy + 4LL * (sy - m.y));
+        if (orjx != lorjx && orjy != lorjy) {
+            redraw();
+            delay(10);
+        }
+    } while ((m.buttons & 7) == 0);
+    set_mouse(70, ly + 60);
+    mouse_on();
+    gadget_out(65, ly + 53, 28);
+    delay(200);
+}
+
+// The start view and drawing sizes, except sca, which ORJ makes 20. No panel
+// row is redrawn, so the rows keep what they showed.
+void orj() {
+    gadget_in(95, ly + 66, 28);
+    gridsize = 1.0f;
+    orjx = 160;
+    orjy = 0;
+    arsize = 4;
+    veclen = 1;
+    zoom = 48.0f;
+    z_gridsize = 48.0f;
+    xsca = 10.0f;
+    ysca = 10.0f;
+    sca = 20.0f;
+    redraw();
+    gadget_out(95, ly + 66, 28);
+}
 
 }  // namespace sagix
