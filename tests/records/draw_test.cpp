@@ -282,7 +282,8 @@ TEST_F(Draw, EndRepaintsEveryRecordAtTheMultipliedLength) {
     EXPECT_TRUE(same_pixels(box, grab(info_area), info_area));
 }
 
-// The press that ends a drawing over the SET button runs SET in the same pass.
+// The press that ends a drawing over a panel row runs that row's command in
+// the same pass.
 TEST_F(Draw, EndingPressOverAButtonRunsItsCommand) {
     script::click(208, 96);
     script::sample(256, 48, 0);
@@ -300,6 +301,20 @@ TEST_F(Draw, EndingPressOverAButtonRunsItsCommand) {
     EXPECT_EQ(getpixel(63, 85), 8);
     const auto got = grab(readout_area);
     EXPECT_TRUE(same_pixels(got, readout_picture("X: 0.000", "Y: 0.000"), readout_area));
+
+    // Over the Arrow Size row the size steps on.
+    reset_state();
+    script::reset();
+    clear_device();
+    script::click(208, 96);
+    script::sample(256, 48, 0);
+    script::sample(50, 100, 0);
+    script::sample(50, 100, 1);
+    EXPECT_THROW(check_mouse(), script::script_end);
+    EXPECT_EQ(arsize, 5);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(u[1], 1.0f);
+    EXPECT_EQ(v[1], 1.0f);
 }
 
 }  // namespace
