@@ -58,8 +58,8 @@ const std::vector<band> bands = {
     row(289, 362, rec),
 };
 
-void dispatch_press() {
-    for (const band& b : bands) {
+void dispatch_press(const std::vector<band>& table) {
+    for (const band& b : table) {
         if (!(b.y_lo < mouse.y && mouse.y < b.y_hi && mouse.x < b.x_below)) continue;
         for (const cell& c : b.cells)
             if (c.x_lo < mouse.x && mouse.x < c.x_hi) c.run();

@@ -23,8 +23,9 @@ struct band {
 
 extern const std::vector<band> bands;
 
-// Runs every test in order against the current mouse: one pass of the loop.
-void dispatch_press();
+// Runs every test of the table in order against the current mouse: one pass
+// of the loop. Tests hand in tables of their own to watch the order.
+void dispatch_press(const std::vector<band>& table = bands);
 
 // The commands a press at (px, py) runs when none of them moves mouse.
 std::vector<command> commands_at(int px, int py);

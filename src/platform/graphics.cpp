@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -284,6 +285,7 @@ void bar(int l, int t, int r, int b) {
     t = std::max(t, 0);
     r = std::min(r, screen_w - 1);
     b = std::min(b, screen_h - 1);
+    if (l > r || t > b) return;  // wholly off the screen
     ++version;
     for (int row = t; row <= b; ++row) std::memset(&fb[row][l], low4(fill_colour), r - l + 1);
 }
@@ -375,19 +377,24 @@ void putpixel(int x, int y, int c) {
 int imagesize(int l, int t, int r, int b) {
     const long long w = std::llabs(static_cast<long long>(r) - l) + 1;
     const long long h = std::llabs(static_cast<long long>(b) - t) + 1;
-    if (w > 65535 || h > 65535) return 0;  // not an image this device can hold
+    // Not an image this device can hold: its header has 16 bits a side.
+    if (w > 65535 || h > 65535 || 4 + w * h > INT_MAX) return 0;
     return static_cast<int>(4 + w * h);
 }
 
+// Fills a buffer of imagesize(l, t, r, b) bytes; a rectangle too large for
+// an image (imagesize 0) is not copied.
 void getimage(int l, int t, int r, int b, void* buf) {
+    if (imagesize(l, t, r, b) == 0) return;
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     auto* out = static_cast<std::uint8_t*>(buf);
-    const unsigned w = static_cast<unsigned>(r - l + 1), h = static_cast<unsigned>(b - t + 1);
-    out[0] = w & 0xFF, out[1] = w >> 8, out[2] = h & 0xFF, out[3] = h >> 8;
+    const long long w = static_cast<long long>(r) - l + 1, h = static_cast<long long>(b) - t + 1;
+    out[0] = w & 0xFF, out[1] = (w >> 8) & 0xFF, out[2] = h & 0xFF, out[3] = (h >> 8) & 0xFF;
     out += 4;
-    for (int row = t; row <= b; ++row)
-        for (int col = l; col <= r; ++col) *out++ = static_cast<std::uint8_t>(getpixel(col, row));
+    for (long long row = t; row <= b; ++row)
+        for (long long col = l; col <= r; ++col)
+            *out++ = (col >= 0 && col < screen_w && row >= 0 && row < screen_h) ? fb[row][col] : 0;
 }
 
 void putimage(int x, int y, const void* buf, int) {

@@ -1,5 +1,6 @@
 #include "platform/graphics.h"
 
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -27,6 +28,16 @@ TEST_F(Graphics, BarIncludesCornersAndClipsToTheScreen) {
     bar(10, 20, 12, 21);
     EXPECT_EQ(count_colour(3), 6);
     EXPECT_EQ(getpixel(12, 21), 3);
+}
+
+TEST_F(Graphics, BarWhollyOffTheScreenDrawsNothing) {
+    setfillstyle(1, 5);
+    const int off[][4] = {{700, 0, 800, 10},    {-100, 0, -50, 10},
+                          {0, 480, 10, 600},    {0, -20, 10, -1},
+                          {640, 480, 640, 480}, {INT_MIN, INT_MIN, -1, INT_MAX},
+                          {INT_MAX, 0, 640, 10}};
+    for (const auto& b : off) bar(b[0], b[1], b[2], b[3]);
+    EXPECT_EQ(count_colour(5), 0);
 }
 
 TEST_F(Graphics, ColoursAboveFifteenShowByTheirLowFourBits) {
@@ -156,6 +167,27 @@ TEST_F(Graphics, ImageRoundTripRestoresTheRectangle) {
         for (int xx = 100; xx <= 540; ++xx)
             ASSERT_EQ(getpixel(xx, yy), before[yy * screen_w + xx]) << xx << "," << yy;
     EXPECT_EQ(getpixel(99, 200), 7);
+}
+
+// The header holds 16 bits a side: a larger rectangle is no image.
+TEST_F(Graphics, RectanglesTooLargeForAnImageHaveSizeZero) {
+    EXPECT_EQ(imagesize(0, 0, 639, 479), 4 + 640 * 480);
+    EXPECT_EQ(imagesize(540, 280, 100, 200), 4 + 441 * 81);
+    EXPECT_EQ(imagesize(0, 0, 65534, 0), 4 + 65535);
+    EXPECT_EQ(imagesize(0, 0, 65535, 0), 0);
+    EXPECT_EQ(imagesize(0, 0, 65534, 65534), 0);
+    EXPECT_EQ(imagesize(INT_MIN, 0, INT_MAX, 0), 0);
+    std::uint8_t untouched[4] = {1, 2, 3, 4};
+    getimage(INT_MIN, 0, INT_MAX, 0, untouched);
+    EXPECT_EQ(untouched[0], 1);
+    // Off the screen a block reads as colour 0.
+    std::vector<std::uint8_t> block(imagesize(-2, -2, 1, 1));
+    setfillstyle(1, 9);
+    bar(0, 0, 1, 1);
+    getimage(-2, -2, 1, 1, block.data());
+    const std::vector<std::uint8_t> want = {4, 0, 4, 0, 0, 0, 0, 0, 0, 0,
+                                            0, 0, 0, 0, 9, 9, 0, 0, 9, 9};
+    EXPECT_EQ(block, want);
 }
 
 }  // namespace

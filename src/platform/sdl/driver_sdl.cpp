@@ -27,10 +27,10 @@ struct window_state {
     Uint32 interval = 16;          // ms between presents: one display refresh
     MouseState now{0, 0, 0};       // as the events left it
     MouseState returned{0, 0, 0};  // last reading handed to the program
+    MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
     int count = -1;                // cursor visibility count
     std::deque<int> keys;
-    bool reading = false;      // the program is reading text
-    Uint32 reading_since = 0;  // ticks when it began
+    bool reading = false;  // the program is reading text
 };
 
 window_state w;
@@ -116,11 +116,6 @@ void text_in(const char* text) {
         if (static_cast<unsigned char>(*c) < 128) push_key(static_cast<unsigned char>(*c));
 }
 
-// A key counts only when it was typed while the program was reading text.
-bool key_wanted(Uint32 timestamp) {
-    return w.reading && static_cast<Sint32>(timestamp - w.reading_since) >= 0;
-}
-
 void handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -137,17 +132,20 @@ void handle(const SDL_Event& e) {
                                                                    : 0;
             w.now.x = std::clamp(e.button.x, 0, screen_w - 1);
             w.now.y = std::clamp(e.button.y, 0, screen_h - 1);
-            if (e.type == SDL_MOUSEBUTTONDOWN)
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                if (!w.pressed.buttons) w.pressed = w.now;
+                w.pressed.buttons |= bit;
                 w.now.buttons |= bit;
-            else
+            } else {
                 w.now.buttons &= ~bit;
+            }
             break;
         }
         case SDL_KEYDOWN:
-            if (key_wanted(e.key.timestamp)) key_down(e.key);
+            if (w.reading) key_down(e.key);
             break;
         case SDL_TEXTINPUT:
-            if (key_wanted(e.text.timestamp)) text_in(e.text.text);
+            if (w.reading) text_in(e.text.text);
             break;
         case SDL_WINDOWEVENT:
             w.stale = true;
@@ -191,14 +189,31 @@ int fitting_scale(int display) {
     return std::max(1, std::min((area.w - 16) / screen_w, (area.h - 64) / screen_h));
 }
 
+// SDL falls back to drivers that show nothing when there is no display; for
+// this program that is no display at all.
+bool shows_nothing(const char* driver) {
+    for (const char* name : {"offscreen", "dummy", "evdev"})
+        if (driver && SDL_strcmp(driver, name) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 bool open_display() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    if (shows_nothing(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        return false;
+    }
     const int scale = fitting_scale(0);
     w.window = SDL_CreateWindow("sagix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 screen_w * scale, screen_h * scale, SDL_WINDOW_RESIZABLE);
-    if (w.window) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+    // A 640 x 480 picture in 16 colours needs no GPU: the software renderer
+    // is ready in a few milliseconds, where an OpenGL context can take more
+    // than a hundred. Without a window framebuffer, any renderer will do.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (w.window) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (w.window && !w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
     if (w.renderer)
         w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_STREAMING, screen_w, screen_h);
@@ -244,13 +259,20 @@ int mouse_visibility() {
 }
 
 // Returns at once while a button is down or something changed since the last
-// reading; otherwise waits for the next event, so polling loops sleep.
+// reading; otherwise waits for the next event, so polling loops sleep. A press
+// released again before this reading is still reported, where it happened, so
+// a quick click is never lost.
 MouseState mouse_read() {
     pump();
     present_if_due();
-    while (!w.now.buttons && same(w.now, w.returned)) wait_event(-1);
+    while (!w.now.buttons && !w.pressed.buttons && same(w.now, w.returned)) wait_event(-1);
     w.returned = w.now;
-    return w.now;
+    if (w.pressed.buttons & ~w.now.buttons) {
+        w.returned = w.pressed;
+        w.returned.buttons |= w.now.buttons;
+    }
+    w.pressed = MouseState{0, 0, 0};
+    return w.returned;
 }
 
 void mouse_set(int x, int y) {
@@ -271,8 +293,10 @@ int getch() {
 }
 
 void text_entry(bool on) {
+    // A key counts only when it was typed while the program was reading text:
+    // what came before is taken from the queue, and dropped, first.
+    if (on) pump();
     w.reading = on;
-    w.reading_since = SDL_GetTicks();
     if (!on) w.keys.clear();
 }
 

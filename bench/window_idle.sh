@@ -1,0 +1,86 @@
+# The real window under Xvfb: time from start to the first frame that shows
+# the panel, CPU used while it waits for a click, and the peak memory.
+# Usage: bash bench/window_idle.sh [path/to/build/sagix]
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../tests/e2e/lib.sh"
+bin=$(realpath "${1:-$here/../build/sagix}")
+
+e2e_start_xvfb 79
+
+# Start to first frame: the program is started from a small Xlib client that
+# then reads one pixel of its window every millisecond, until the light grey
+# face of the title button is there.
+read -r APP_PID window_ms frame_ms < <(
+    cd "$E2E_DIR" && python3 - "$bin" <<'EOF'
+import ctypes, subprocess, sys, time
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                         ctypes.POINTER(ctypes.c_ulong),
+                         ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                         ctypes.POINTER(ctypes.c_uint)]
+x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+x.XGetImage.restype = ctypes.c_void_p
+x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x.XGetPixel.restype = ctypes.c_ulong
+x.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+ignore = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+x.XSetErrorHandler(ignore)
+d = x.XOpenDisplay(None)
+
+def find():
+    root, parent, n = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_uint()
+    kids = ctypes.POINTER(ctypes.c_ulong)()
+    x.XQueryTree(d, x.XDefaultRootWindow(d), root, parent, kids, n)
+    for k in range(n.value):
+        name = ctypes.c_char_p()
+        if x.XFetchName(d, kids[k], ctypes.byref(name)) and name.value == b"sagix":
+            return kids[k]
+    return None
+
+start = time.monotonic()
+app = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+ms = lambda: round((time.monotonic() - start) * 1000)
+win = None
+while win is None and ms() < 10000:
+    win = find()
+found = ms()
+while ms() < 10000:
+    img = x.XGetImage(d, win, 1, 1, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
+    if img and x.XGetPixel(img, 0, 0) & 0xFFFFFF == 0xAAAAAA:
+        break
+    if not img:  # not mapped yet, or replaced by a window of its own kind
+        win = find() or win
+    time.sleep(0.001)
+print(app.pid, found, ms())
+EOF
+)
+[ -n "${frame_ms:-}" ] && [ "$frame_ms" -lt 10000 ] || e2e_fail "no panel within 10 s"
+
+# A start-up splash, when there is one, waits for a click on a dead spot.
+e2e_wait_window
+e2e_click 5 450
+sleep 1
+
+ticks() {
+    local stat
+    stat=$(cat "/proc/$APP_PID/stat") || e2e_fail "the program has ended"
+    stat=${stat##*) }  # the fields after the command name
+    set -- $stat
+    echo $((${12} + ${13}))  # utime + stime
+}
+hz=$(getconf CLK_TCK)
+before=$(ticks)
+sleep 5
+after=$(ticks)
+idle=$(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * t / hz / 5}')
+rss=$(awk '/^VmHWM/ {print $2, $3}' "/proc/$APP_PID/status")
+
+echo "first frame of the panel: ${frame_ms} ms after start (the window existed after ${window_ms} ms)"
+echo "idle CPU waiting for a click: ${idle}% of one core over 5 s ($((after - before)) ticks of 1/${hz} s)"
+echo "peak resident memory: ${rss}"

@@ -1,0 +1,277 @@
+#include "core/dispatch.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/about.h"
+#include "core/program.h"
+#include "core/state.h"
+#include "export/bmp.h"
+#include "plot/field.h"
+#include "records/data.h"
+#include "records/draw.h"
+#include "records/files.h"
+#include "records/rec.h"
+#include "settings/limits.h"
+#include "settings/options.h"
+#include "settings/view.h"
+#include "support/fixture.h"
+
+namespace sagix {
+namespace {
+
+using Dispatch = test::Sagix;
+
+const std::pair<command, const char*> command_names[] = {
+    {draw, "draw"},
+    {about, "about"},
+    {type, "type"},
+    {new_records, "new"},
+    {load, "load"},
+    {save, "save"},
+    {rec, "rec"},
+    {disp, "disp"},
+    {data, "data"},
+    {bmp, "bmp"},
+    {quit, "quit"},
+    {zoom_in, "zoom_in"},
+    {move_up, "move_up"},
+    {zoom_out, "zoom_out"},
+    {move_left, "move_left"},
+    {pan, "pan"},
+    {move_right, "move_right"},
+    {set, "set"},
+    {move_down, "move_down"},
+    {orj, "orj"},
+    {arrow_size, "arrow_size"},
+    {line_size, "line_size"},
+    {grid_size, "grid_size"},
+    {pen_color, "pen_color"},
+    {paper_color, "paper_color"},
+    {grid_color, "grid_color"},
+    {border_line, "border_line"},
+    {start_point, "start_point"},
+    {coordinates, "coordinates"},
+    {r_min, "r_min"},
+    {r_max, "r_max"},
+    {vec_min, "vec_min"},
+    {x_sca, "x_sca"},
+    {y_sca, "y_sca"},
+    {prev, "prev"},
+    {next, "next"},
+};
+
+// The commands a press runs, by name, in their order: "draw arrow_size".
+std::string runs(int px, int py) {
+    std::string names;
+    for (command c : commands_at(px, py)) {
+        const char* name = "?";
+        for (const auto& [run, n] : command_names)
+            if (run == c) name = n;
+        names += names.empty() ? name : std::string(" ") + name;
+    }
+    return names;
+}
+
+struct press {
+    int x, y;
+    const char* runs;
+};
+
+TEST_F(Dispatch, EdgesOfTheRegions) {
+    const press cases[] = {
+        {5, 0, "about"},
+        {5, 11, "about"},
+        {5, 12, ""},
+        {5, 13, ""},  // the top edge of the Type button
+        {5, 14, "type"},
+        {5, 25, "type"},  // the gap below it
+        {5, 26, ""},
+        {0, 30, ""},
+        {1, 30, "new"},
+        {39, 30, "new"},
+        {40, 30, ""},
+        {41, 30, "load"},
+        {79, 30, "load"},
+        {80, 30, ""},
+        {119, 30, "save"},
+        {120, 30, ""},
+        {121, 30, "rec"},
+        {158, 30, "rec"},
+        {159, 30, "draw rec"},
+        {39, 45, "disp"},
+        {79, 45, "data"},
+        {119, 45, "bmp"},
+        {125, 45, "quit"},
+        {159, 51, "draw quit"},
+        {5, 52, ""},
+        {5, 58, ""},
+        {35, 58, ""},
+        {36, 58, "zoom_in"},
+        {64, 58, "zoom_in"},
+        {65, 58, ""},
+        {66, 58, "move_up"},
+        {94, 58, "move_up"},
+        {95, 58, ""},
+        {96, 58, "zoom_out"},
+        {124, 58, "zoom_out"},
+        {125, 58, ""},
+        {50, 67, "move_left"},
+        {80, 78, "pan"},
+        {110, 70, "move_right"},
+        {36, 80, "set"},
+        {66, 91, "move_down"},
+        {124, 85, "orj"},
+        {50, 92, ""},
+        {50, 93, ""},
+        {50, 94, "arrow_size"},
+        {158, 100, "arrow_size"},
+        {159, 100, "draw arrow_size"},
+        {160, 100, "draw"},
+        {639, 100, "draw"},
+        {5, 132, ""},
+        {5, 133, "pen_color"},
+        {5, 145, "pen_color"},  // the top edge of the Paper colour button
+        {5, 146, ""},
+        {5, 147, "paper_color"},
+        {5, 275, "y_sca"},
+        {5, 276, ""},
+        {0, 280, "prev"},  // column 0 of the Browser row
+        {39, 280, "prev"},
+        {40, 280, ""},
+        {80, 280, ""},  // the record number has no command
+        {120, 280, ""},
+        {121, 280, "next"},
+        {159, 280, "draw next"},
+        {160, 288, "draw"},
+        {5, 289, ""},
+        {0, 290, "rec"},
+        {158, 361, "rec"},
+        {159, 361, "draw rec"},
+        {5, 362, ""},
+        {5, 365, ""},  // the read-out box
+        {150, 377, ""},
+        {5, 389, ""},
+        {5, 479, ""},
+        {159, 479, "draw"},
+    };
+    for (const press& p : cases) EXPECT_EQ(runs(p.x, p.y), p.runs) << p.x << "," << p.y;
+}
+
+// Column 5 from the top of the screen to the bottom crosses every band that
+// reaches the left edge; each run of rows is the band the loop tests.
+TEST_F(Dispatch, BandsDownTheLeftEdge) {
+    const std::pair<int, const char*> bands_from[] = {
+        {0, "about"},         {12, ""},  {14, "type"},         {26, ""},
+        {27, "new"},          {39, ""},  {40, "disp"},         {52, ""},
+        {94, "arrow_size"},   {106, ""}, {107, "line_size"},   {119, ""},
+        {120, "grid_size"},   {132, ""}, {133, "pen_color"},   {146, ""},
+        {147, "paper_color"}, {159, ""}, {160, "grid_color"},  {172, ""},
+        {173, "border_line"}, {185, ""}, {186, "start_point"}, {198, ""},
+        {199, "coordinates"}, {211, ""}, {212, "r_min"},       {224, ""},
+        {225, "r_max"},       {237, ""}, {238, "vec_min"},     {250, ""},
+        {251, "x_sca"},       {263, ""}, {264, "y_sca"},       {276, ""},
+        {277, "prev"},        {289, ""}, {290, "rec"},         {362, ""},
+    };
+    std::size_t k = 0;
+    for (int py = 0; py < 480; ++py) {
+        if (k + 1 < std::size(bands_from) && bands_from[k + 1].first == py) ++k;
+        EXPECT_EQ(runs(5, py), bands_from[k].second) << "row " << py;
+    }
+}
+
+// A test table whose commands log themselves and may move the pointer, to
+// watch how one pass reads mouse.
+std::string log;
+int next_x, next_y;
+
+void moving_a() {
+    log += "a";
+    mouse = {next_x, next_y};
+}
+void cmd_b() {
+    log += "b";
+}
+void cmd_c() {
+    log += "c";
+}
+void cmd_d() {
+    log += "d";
+}
+
+const std::vector<band> test_bands = {
+    {INT_MIN, INT_MAX, INT_MAX, {{300, INT_MAX, moving_a}}},  // like draw
+    {26, 39, INT_MAX, {{0, 40, moving_a}, {40, 80, cmd_b}}},  // a row tested once
+    {276, 289, 160, {{INT_MIN, 40, moving_a}, {120, INT_MAX, cmd_c}}},
+    {100, 110, INT_MAX, {{INT_MIN, 160, cmd_d}}},
+};
+
+void pass_from(int px, int py, int to_x, int to_y) {
+    log.clear();
+    mouse = {px, py};
+    next_x = to_x;
+    next_y = to_y;
+    dispatch_press(test_bands);
+}
+
+TEST_F(Dispatch, LaterTestsSeeThePositionACommandLeaves) {
+    // The pointer left below the row: the row's second cell still runs, since
+    // its row was tested before the first cell ran, and so does a later band.
+    pass_from(10, 30, 60, 105);
+    EXPECT_EQ(log, "abd");
+    // Moved to a column of its own band: that cell runs too.
+    pass_from(10, 30, 70, 30);
+    EXPECT_EQ(log, "ab");
+    // Moved back above: earlier bands are not tested again.
+    pass_from(10, 30, 400, 5);
+    EXPECT_EQ(log, "a");
+    // The x < 160 bound of the browser-like band is taken once, with the row.
+    pass_from(10, 280, 600, 100);
+    EXPECT_EQ(log, "ac");
+    // A drawing that ends over the panel runs the command found there.
+    pass_from(400, 200, 130, 280);
+    EXPECT_EQ(log, "ac");
+    pass_from(400, 200, 450, 200);
+    EXPECT_EQ(log, "a");
+}
+
+TEST_F(Dispatch, QuitPressesItsButtonAndExitsWithZero) {
+    script::click(125, 45);
+    int status = -1;
+    try {
+        check_mouse();
+    } catch (const script::program_exit& e) {
+        status = e.status;
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(script::display_open());
+    EXPECT_EQ(script::clock_ms(), 50);  // the press of its button
+}
+
+TEST_F(Dispatch, SetOnlyShowsItsPress) {
+    setup();
+    mouse = {40, 85};  // the pointer already there: the read-out stays as it is
+    const std::vector<std::uint8_t> before(framebuffer(), framebuffer() + screen_w * screen_h);
+    script::click(40, 85);
+    EXPECT_THROW(check_mouse(), script::script_end);
+    EXPECT_EQ(script::clock_ms(), 50);
+    EXPECT_EQ(script::visibility(), -1);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), framebuffer()));
+    EXPECT_EQ(zoom, 48.0f);
+    EXPECT_EQ(orjx, 160);
+    EXPECT_EQ(n, 2);
+}
+
+// mclick does not wait for the release: a held button runs SET on every pass.
+TEST_F(Dispatch, AHeldButtonRepeatsItsCommand) {
+    setup();
+    for (int k = 0; k < 6; ++k) script::sample(40, 85, 1);
+    EXPECT_THROW(check_mouse(), script::script_end);
+    EXPECT_EQ(script::clock_ms(), 150);
+}
+
+}  // namespace
+}  // namespace sagix

@@ -1,0 +1,97 @@
+# The real window: the control panel as it reaches the screen, the read-out
+# following the pointer, QUIT, the window's own close button, and the integer
+# scale on a larger desktop.
+# Usage: bash panel.sh path/to/build/sagix
+set -u
+. "$(dirname "$0")/lib.sh"
+bin=$(realpath "$1")
+
+# Logical pixels of the panel and the colour each must show.
+probes="
+0 0 FFFFFF      title: lit top-left corner
+157 0 FFFFFF    lit top edge
+158 0 555555    the corner belongs to the shadow
+0 11 555555
+158 11 555555
+1 1 AAAAAA      face
+159 5 000000    right of every button
+5 12 000000     between the rows
+5 25 000000
+39 30 000000    between NEW and LOAD
+124 41 AAAAAA   left of the Q of QUIT
+125 41 000000   the Q's first pixel
+34 58 000000    left of Z+
+35 53 FFFFFF
+63 64 555555
+116 134 FFFF55  pen swatch, yellow
+138 141 FFFF55
+115 134 AAAAAA
+116 142 AAAAAA
+116 147 555555  paper swatch, dark grey
+138 154 555555
+116 155 AAAAAA
+0 276 FFFFFF    browser
+5 288 000000
+0 289 FFFFFF    info box
+158 363 555555
+1 290 AAAAAA
+5 364 000000
+0 365 FFFFFF    read-out box
+158 389 555555
+5 390 000000
+"
+
+check_probes() {
+    local px py want rest got bad=0
+    while read -r px py want rest; do
+        [ -n "$px" ] || continue
+        got=$(e2e_pixel "$px" "$py")
+        if [ "$got" != "$want" ]; then
+            echo "($px, $py) at scale $SCALE: $got, expected $want ($rest)" >&2
+            bad=1
+        fi
+    done <<<"$probes"
+    [ $bad = 0 ] || e2e_fail "the panel differs at the probes above"
+}
+
+# A start-up splash, when there is one, waits for a click: the dead spot
+# below the read-out box closes it and runs nothing.
+start() {
+    e2e_start_app "$bin"
+    e2e_wait_window
+    sleep 0.5
+    e2e_click 5 450
+    sleep 0.5
+    e2e_wait_pixel 1 1 AAAAAA 5 || e2e_fail "no panel on the screen"
+}
+
+e2e_start_xvfb 71
+start
+[ "$SCALE" = 1 ] || e2e_fail "scale $SCALE on a 1024x768 screen"
+e2e_shot "$E2E_DIR/panel.png"
+check_probes
+
+# (208, 96) is data (1, 2) in the start view: "X: 1.000" and "Y: 2.000". The
+# 1 and the 0 differ in their top rows at columns 45 and 46.
+xdotool mousemove $((WIN_X + 208)) $((WIN_Y + 96))
+sleep 0.3
+e2e_shot
+[ "$(e2e_pixel 45 371)$(e2e_pixel 46 371)" = AAAAAA000000 ] || e2e_fail "read-out X is not 1.000"
+[ "$(e2e_pixel 45 381)" = 000000 ] || e2e_fail "read-out Y is not 2.000"
+
+e2e_click 125 45
+e2e_wait_exit 10
+[ "$APP_STATUS" = 0 ] || e2e_fail "QUIT ended with status $APP_STATUS"
+[ ! -s "$E2E_DIR/app.out" ] || e2e_fail "unexpected output: $(cat "$E2E_DIR/app.out")"
+
+# Twice the size on a desktop with room for it; closing the window is QUIT.
+e2e_stop_xvfb
+e2e_start_xvfb 71 1600x1200
+start
+[ "$SCALE" = 2 ] || e2e_fail "scale $SCALE on a 1600x1200 screen"
+e2e_shot
+check_probes
+e2e_close_window
+e2e_wait_exit 10
+[ "$APP_STATUS" = 0 ] || e2e_fail "closing the window ended with status $APP_STATUS"
+echo "panel: ok"

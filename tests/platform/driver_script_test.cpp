@@ -1,0 +1,58 @@
+// The test backend stands in for the mouse driver and the keyboard; what the
+// program relies on from them must hold here too.
+#include "platform/script/script.h"
+
+#include "platform/driver.h"
+#include "support/fixture.h"
+
+namespace sagix {
+namespace {
+
+using Script = test::Sagix;
+
+// A driver keeps the cursor on the screen, wherever the mouse is pushed.
+TEST_F(Script, ReadingsStayOnTheScreen) {
+    const int cases[][4] = {
+        {-5, 900, 0, 479}, {700, -1, 639, 0}, {639, 479, 639, 479}, {0, 0, 0, 0}};
+    for (const auto& c : cases) script::sample(c[0], c[1], 1);
+    for (const auto& c : cases) {
+        const MouseState m = mouse_read();
+        EXPECT_EQ(m.x, c[2]);
+        EXPECT_EQ(m.y, c[3]);
+        EXPECT_EQ(m.buttons, 1);
+    }
+    EXPECT_THROW(mouse_read(), script::script_end);
+}
+
+TEST_F(Script, ClickIsAPressThenARelease) {
+    script::click(30, 40);
+    const MouseState press = mouse_read(), release = mouse_read();
+    EXPECT_EQ(press.buttons, 1);
+    EXPECT_EQ(release.buttons, 0);
+    EXPECT_EQ(release.x, 30);
+    EXPECT_EQ(release.y, 40);
+}
+
+TEST_F(Script, KeysComeInTheirOrderThenTheScriptEnds) {
+    script::key(0);
+    script::key(72);
+    script::enter("a1");
+    const int want[] = {0, 72, 'a', '1', 13};
+    for (int code : want) EXPECT_EQ(getch(), code);
+    EXPECT_THROW(getch(), script::script_end);
+}
+
+TEST_F(Script, DelayOnlyMovesTheClockAndExitThrows) {
+    delay(200);
+    delay(50);
+    EXPECT_EQ(script::clock_ms(), 250);
+    try {
+        exit_program(3);
+        FAIL() << "exit_program returned";
+    } catch (const script::program_exit& e) {
+        EXPECT_EQ(e.status, 3);
+    }
+}
+
+}  // namespace
+}  // namespace sagix
