@@ -1,7 +1,64 @@
+// DATA: every index from 1 to the first free slot as a line of text in the
+// plot area, 59 lines a page, then back to the plot after a click.
 #include "records/data.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/state.h"
+#include "platform/driver.h"
+#include "platform/graphics.h"
+#include "plot/field.h"
+#include "plot/table.h"
+#include "ui/gadget.h"
+#include "ui/mouse.h"
 
 namespace sagix {
 
-void data() {}
+namespace {
+
+constexpr int page_lines = 59;
+
+// The text colour is the one just below the paper colour (the device keeps
+// the low four bits), white on black paper.
+void clear_page() {
+    setfillstyle(1, papercolor);
+    setcolor(papercolor + 15);
+    bar(160, 0, 640, 480);
+}
+
+void format_line(int k) {
+    const char* format = pln_rad == 1 ? "%4d-  r=%#10.3f \xE0=%#10.3f u=%#10.3f v=%#10.3f"
+                                      : "%4d-  x=%#10.3f y=%#10.3f u=%#10.3f v=%#10.3f";
+    std::snprintf(s, sizeof s, format, k, x[k], y[k], u[k], v[k]);
+}
+
+}  // namespace
+
+void data() {
+    mouse_off();
+    gadget_in(40, ly + 26, 38);
+    clear_page();
+    i = 0;
+    const int last = std::min(n, slots);
+    for (j = 1; j < last; ++j) {
+        ++i;
+        if (i == page_lines + 1) {
+            outtextxy(160, 472, "Press mouse button for the next page");
+            mclick();
+            clear_page();
+            i = 1;
+        }
+        format_line(j);
+        outtextxy(160, i * 8 - 8, s);
+    }
+    delay(200);
+    mclick();
+    gadget_out(40, ly + 26, 38);
+    table();
+    disp_q();
+    mouse_on();
+    delay(200);
+}
 
 }  // namespace sagix

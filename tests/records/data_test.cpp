@@ -1,0 +1,195 @@
+#include "records/data.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "plot/field.h"
+#include "plot/table.h"
+#include "support/fixture.h"
+
+namespace sagix {
+namespace {
+
+struct rect {
+    int l, t, r, b;  // both corners included
+};
+
+constexpr rect plot_area{160, 0, 639, 479};
+
+std::vector<std::uint8_t> grab(rect a) {
+    std::vector<std::uint8_t> out;
+    for (int py = a.t; py <= a.b; ++py)
+        for (int px = a.l; px <= a.r; ++px)
+            out.push_back(static_cast<std::uint8_t>(getpixel(px, py)));
+    return out;
+}
+
+// The first pixel where the screen differs from the picture drawn to compare.
+::testing::AssertionResult same_pixels(const std::vector<std::uint8_t>& got,
+                                       const std::vector<std::uint8_t>& want, rect a) {
+    const int w = a.r - a.l + 1;
+    for (std::size_t k = 0; k < got.size(); ++k)
+        if (got[k] != want[k])
+            return ::testing::AssertionFailure()
+                   << "at (" << a.l + static_cast<int>(k) % w << ", "
+                   << a.t + static_cast<int>(k) / w << "): " << int{got[k]} << " instead of "
+                   << int{want[k]};
+    return ::testing::AssertionSuccess();
+}
+
+// A listing page as it should look: the lines from y 0 down, 8 pixels apart.
+std::vector<std::uint8_t> page(int paper, int ink, const std::vector<std::string>& lines,
+                               const char* prompt = nullptr) {
+    clear_device();
+    setfillstyle(1, paper);
+    bar(160, 0, 639, 479);
+    setcolor(ink);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        outtextxy(160, static_cast<int>(k) * 8, lines[k].c_str());
+    if (prompt) outtextxy(160, 472, prompt);
+    return grab(plot_area);
+}
+
+// Record k of the longer listings: values that keep every line 58 characters.
+void fill_records(int count) {
+    for (int k = 1; k <= count; ++k) {
+        x[k] = static_cast<float>(k);
+        y[k] = -0.5f * k;
+        u[k] = 0.125f * k;
+        v[k] = 1000.0f - k;
+    }
+}
+
+std::string line_of(int k) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%4d-  x=%10.3f y=%10.3f u=%10.3f v=%10.3f", k, k * 1.0,
+                  -0.5 * k, 0.125 * k, 1000.0 - k);
+    return text;
+}
+
+std::vector<std::string> lines_of(int first, int last) {
+    std::vector<std::string> out;
+    for (int k = first; k <= last; ++k) out.push_back(line_of(k));
+    return out;
+}
+
+// 50 ms for the pressed button; the 200 ms pause comes before the last wait.
+constexpr long long at_page_break = 50;
+constexpr long long at_last_wait = 250;
+
+const char* const prompt = "Press mouse button for the next page";
+
+using Data = test::Sagix;
+
+TEST_F(Data, AfterNewOneLineOfZerosAndNoPrompt) {
+    EXPECT_THROW(data(), script::script_end);
+    EXPECT_EQ(script::clock_ms(), at_last_wait);
+    EXPECT_EQ(script::visibility(), -2);
+    const auto got = grab(plot_area);
+    EXPECT_TRUE(
+        same_pixels(got, page(8, 7, {"   1-  x=     0.000 y=     0.000 u=     0.000 v=     0.000"}),
+                    plot_area));
+}
+
+TEST_F(Data, FiftyEightRecordsFillOnePageAndTheClickReturns) {
+    fill_records(59);
+    n = 60;
+    EXPECT_THROW(data(), script::script_end);
+    EXPECT_EQ(script::clock_ms(), at_last_wait);
+    const auto got = grab(plot_area);
+    EXPECT_TRUE(same_pixels(got, page(8, 7, lines_of(1, 59)), plot_area));
+
+    script::reset();
+    clear_device();
+    script::click(300, 200);
+    data();
+    EXPECT_EQ(mouse.x, 300);
+    EXPECT_EQ(mouse.y, 200);
+    EXPECT_EQ(script::visibility(), -1);
+    EXPECT_EQ(script::clock_ms(), at_last_wait + 200);
+    EXPECT_EQ(n, 60);
+    // The DATA button released.
+    EXPECT_EQ(getpixel(50, 39), 15);
+    EXPECT_EQ(getpixel(78, 45), 8);
+    const auto plot = grab(plot_area);
+    clear_device();
+    table();
+    disp_q();
+    EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area));
+}
+
+TEST_F(Data, FiftyNineRecordsPromptThenTheFreeSlotAloneOnPageTwo) {
+    fill_records(60);
+    n = 61;
+    EXPECT_THROW(data(), script::script_end);
+    EXPECT_EQ(script::clock_ms(), at_page_break);
+    auto got = grab(plot_area);
+    EXPECT_TRUE(same_pixels(got, page(8, 7, lines_of(1, 59), prompt), plot_area));
+
+    script::reset();
+    clear_device();
+    script::click(300, 200);
+    EXPECT_THROW(data(), script::script_end);
+    EXPECT_EQ(script::clock_ms(), at_last_wait);
+    got = grab(plot_area);
+    EXPECT_TRUE(same_pixels(got, page(8, 7, lines_of(60, 60)), plot_area));
+}
+
+TEST_F(Data, RadialLabelsTheSameValuesOnBlackPaper) {
+    pln_rad = 1;
+    papercolor = 0;
+    n = 3;
+    x[1] = 1.0f;
+    y[1] = 90.0f;
+    v[1] = 1.0f;
+    x[2] = 2.5f;
+    y[2] = -45.0f;
+    u[2] = 0.25f;
+    v[2] = -0.5f;
+    EXPECT_THROW(data(), script::script_end);
+    const auto got = grab(plot_area);
+    EXPECT_TRUE(same_pixels(got,
+                            page(0, 15,
+                                 {"   1-  r=     1.000 \xE0=    90.000 u=     0.000 v=     1.000",
+                                  "   2-  r=     2.500 \xE0=   -45.000 u=     0.250 v=    -0.500"}),
+                            plot_area));
+}
+
+TEST_F(Data, WideValueWidensItsLine) {
+    n = 4;
+    x[1] = 1234567.0f;
+    v[1] = -100000.0f;
+    x[2] = 3.40282347e38f;
+    y[2] = -3.40282347e38f;
+    u[2] = 3.40282347e38f;
+    v[2] = -3.40282347e38f;
+    EXPECT_THROW(data(), script::script_end);
+    const auto got = grab(plot_area);
+    const std::string big = "340282346638528859811704183484516925440.000";
+    EXPECT_TRUE(same_pixels(got,
+                            page(8, 7,
+                                 {"   1-  x=1234567.000 y=     0.000 u=     0.000 v=-100000.000",
+                                  "   2-  x=" + big + " y=-" + big + " u=" + big + " v=-" + big,
+                                  "   3-  x=     0.000 y=     0.000 u=     0.000 v=     0.000"}),
+                            plot_area));
+}
+
+// The press that ends the listing goes on through the Output row: at the
+// QUIT column it ends the program, whatever its row.
+TEST_F(Data, EndingPressRunsTheRestOfTheOutputRow) {
+    script::click(50, 45);
+    script::click(130, 300);
+    try {
+        check_mouse();
+        FAIL() << "the loop returned";
+    } catch (const script::program_exit& e) {
+        EXPECT_EQ(e.status, 0);
+    }
+    EXPECT_EQ(mouse.x, 130);
+    EXPECT_EQ(mouse.y, 300);
+}
+
+}  // namespace
+}  // namespace sagix

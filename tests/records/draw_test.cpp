@@ -1,0 +1,321 @@
+#include "records/draw.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "plot/field.h"
+#include "plot/glyph.h"
+#include "plot/table.h"
+#include "support/fixture.h"
+#include "ui/mouse.h"
+
+namespace sagix {
+namespace {
+
+struct rect {
+    int l, t, r, b;  // both corners included
+};
+
+constexpr rect readout_area{20, 368, 150, 388};
+constexpr rect info_area{0, 276, 159, 363};  // the browser row and the info box
+constexpr rect plot_area{160, 0, 639, 479};
+
+std::vector<std::uint8_t> grab(rect a) {
+    std::vector<std::uint8_t> out;
+    for (int py = a.t; py <= a.b; ++py)
+        for (int px = a.l; px <= a.r; ++px)
+            out.push_back(static_cast<std::uint8_t>(getpixel(px, py)));
+    return out;
+}
+
+// The first pixel where the screen differs from the picture drawn to compare.
+::testing::AssertionResult same_pixels(const std::vector<std::uint8_t>& got,
+                                       const std::vector<std::uint8_t>& want, rect a) {
+    const int w = a.r - a.l + 1;
+    for (std::size_t k = 0; k < got.size(); ++k)
+        if (got[k] != want[k])
+            return ::testing::AssertionFailure()
+                   << "at (" << a.l + static_cast<int>(k) % w << ", "
+                   << a.t + static_cast<int>(k) / w << "): " << int{got[k]} << " instead of "
+                   << int{want[k]};
+    return ::testing::AssertionSuccess();
+}
+
+// The read-out as it should read: black text on light grey, or nothing at all.
+std::vector<std::uint8_t> readout_picture(const char* line_x, const char* line_y, int ink = 0) {
+    clear_device();
+    if (line_x) {
+        setfillstyle(1, 7);
+        bar(20, 368, 150, 388);
+        setcolor(ink);
+        outtextxy(20, 371, line_x);
+        outtextxy(20, 381, line_y);
+    }
+    return grab(readout_area);
+}
+
+struct reading {
+    int x, y, buttons;
+};
+
+struct drag_case {
+    const char* name;
+    std::vector<reading> readings;  // after the 300 ms pause; the last one ends the drawing
+    float u, v;                     // the stored components; the start is always (1, 2)
+    const char* readout_x;          // what the read-out shows at the end; null: never drawn
+    const char* readout_y;
+};
+
+void PrintTo(const drag_case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Drag : public test::Sagix, public ::testing::WithParamInterface<drag_case> {};
+
+// Every drag starts with a click at (208, 96), data (1, 2) in the start view.
+TEST_P(Drag, StoresTheLastRubberVectorAndLeavesMouseAtTheEndingPress) {
+    const drag_case& c = GetParam();
+    mouse = {208, 96};
+    for (const reading& r : c.readings) script::sample(r.x, r.y, r.buttons);
+    draw();
+
+    EXPECT_EQ(x[1], 1.0f);
+    EXPECT_EQ(y[1], 2.0f);
+    EXPECT_EQ(u[1], c.u);
+    EXPECT_EQ(v[1], c.v);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(oknum, 1);
+    EXPECT_EQ(mouse.x, c.readings.back().x);
+    EXPECT_EQ(mouse.y, c.readings.back().y);
+    EXPECT_EQ(script::samples_left(), 0);
+    EXPECT_EQ(script::visibility(), -1);
+    const auto got = grab(readout_area);
+    EXPECT_TRUE(same_pixels(got, readout_picture(c.readout_x, c.readout_y), readout_area));
+}
+
+const drag_case drags[] = {
+    {"Diagonal", {{256, 48, 0}, {256, 48, 1}}, 1.0f, 1.0f, "X: 2.000", "Y: 1.000"},
+    {"OneAxisMovesKeepTheEndPoint",
+     {{256, 48, 0}, {300, 48, 0}, {300, 10, 0}, {300, 10, 1}},
+     1.0f,
+     1.0f,
+     "X: 2.000",
+     "Y: 1.000"},
+    {"NextTwoAxisMoveUpdates",
+     {{256, 48, 0}, {300, 48, 0}, {304, 0, 0}, {304, 0, 1}},
+     2.0f,
+     2.0f,
+     "X: 3.000",
+     "Y: 0.000"},
+    {"EndingPressThatMovesBothUpdatesFirst",
+     {{256, 48, 0}, {304, 0, 1}},
+     2.0f,
+     2.0f,
+     "X: 3.000",
+     "Y: 0.000"},
+    {"OverThePanelZerosAndTheEndStays",
+     {{256, 48, 0}, {100, 20, 0}, {100, 20, 1}},
+     1.0f,
+     1.0f,
+     "X: 0.000",
+     "Y: 0.000"},
+    {"ColumnOneSixtyCountsAsPanel",
+     {{256, 48, 0}, {160, 40, 0}, {160, 40, 1}},
+     1.0f,
+     1.0f,
+     "X: 0.000",
+     "Y: 0.000"},
+    {"ColumnOneSixtyOneCountsAsPlot",
+     {{161, 47, 0}, {161, 47, 1}},
+     static_cast<float>(1.0 / 48) - 1.0f,
+     2.0f - static_cast<float>(47.0 / 48),
+     "X: 0.021",
+     "Y: 0.979"},
+    {"HeldButtonGivesAZeroVector", {{208, 96, 1}}, 0.0f, 0.0f, nullptr, nullptr},
+    {"PanelOnlyMovesGiveAZeroVector",
+     {{100, 20, 0}, {100, 20, 1}},
+     0.0f,
+     0.0f,
+     "X: 0.000",
+     "Y: 0.000"},
+    {"RightButtonEnds", {{256, 48, 0}, {256, 48, 2}}, 1.0f, 1.0f, "X: 2.000", "Y: 1.000"},
+    {"MiddleButtonEnds", {{256, 48, 0}, {256, 48, 4}}, 1.0f, 1.0f, "X: 2.000", "Y: 1.000"},
+    {"OtherButtonBitsDoNotEnd",
+     {{256, 48, 8}, {250, 60, 1}},
+     0.875f,
+     0.75f,
+     "X: 1.875",
+     "Y: 1.250"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, Drag, ::testing::ValuesIn(drags),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using Draw = test::Sagix;
+
+TEST_F(Draw, BothPointsFollowTheViewAndAZeroZoomGivesZeros) {
+    struct view_case {
+        int ox, oy;
+        float z;
+        float sx, sy, du, dv;
+    };
+    const view_case views[] = {
+        {400, 240, 24.0f, -8.0f, -6.0f, 2.0f, 2.0f},
+        {160, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+    };
+    for (const view_case& c : views) {
+        reset_state();
+        script::reset();
+        orjx = c.ox;
+        orjy = c.oy;
+        zoom = c.z;
+        mouse = {208, 96};
+        script::sample(256, 48, 0);
+        script::sample(256, 48, 1);
+        draw();
+        EXPECT_EQ(x[1], c.sx) << c.z;
+        EXPECT_EQ(y[1], c.sy) << c.z;
+        EXPECT_EQ(u[1], c.du) << c.z;
+        EXPECT_EQ(v[1], c.dv) << c.z;
+        EXPECT_EQ(n, 3) << c.z;
+    }
+}
+
+TEST_F(Draw, StoredComponentsAreNotDividedByTheLengthMultiplier) {
+    veclen = 3;
+    mouse = {208, 96};
+    script::sample(256, 48, 0);
+    script::sample(256, 48, 1);
+    draw();
+    EXPECT_EQ(u[1], 1.0f);
+    EXPECT_EQ(v[1], 1.0f);
+}
+
+TEST_F(Draw, AppendsAtTheFreeSlotUntilTheStoreIsFull) {
+    struct full_case {
+        int n_before;
+        int n_after, oknum_after;
+        float x_last;  // x of slot 1998 and 1999 afterwards
+        float x_free;
+    };
+    const full_case cases[] = {{1999, 2000, 1998, 1.0f, 7.5f}, {2000, 2000, 5, 6.5f, 7.5f}};
+    for (const full_case& c : cases) {
+        reset_state();
+        script::reset();
+        n = c.n_before;
+        oknum = 5;
+        x[1998] = 6.5f;
+        x[1999] = 7.5f;
+        mouse = {208, 96};
+        script::sample(256, 48, 0);
+        script::sample(256, 48, 1);
+        draw();
+        EXPECT_EQ(n, c.n_after) << c.n_before;
+        EXPECT_EQ(oknum, c.oknum_after) << c.n_before;
+        EXPECT_EQ(x[1998], c.x_last) << c.n_before;
+        EXPECT_EQ(x[1999], c.x_free) << c.n_before;
+        EXPECT_EQ(mouse.x, 256) << c.n_before;
+        EXPECT_EQ(script::visibility(), -1) << c.n_before;
+    }
+}
+
+// While the user drags only the grid and the rubber vector are shown, and its
+// tip lies on the pointer whatever the length multiplier. Text and vector take
+// the colour the grid drawing leaves: black after the border, else green.
+TEST_F(Draw, RubberVectorEndsOnThePointerOverTheBareGrid) {
+    struct rubber_case {
+        int len;
+        signed char frame;
+        int ink;
+    };
+    const rubber_case cases[] = {{1, 1, 0}, {3, 1, 0}, {3, 0, 2}};
+    for (const rubber_case& c : cases) {
+        reset_state();
+        script::reset();
+        clear_device();
+        n = 3;
+        x[1] = 5.0f;
+        y[1] = 5.0f;
+        u[1] = 1.0f;
+        veclen = c.len;
+        border = c.frame;
+        mouse = {208, 240};
+        script::sample(256, 192, 0);
+        EXPECT_THROW(draw(), script::script_end);
+        const auto plot = grab(plot_area);
+        const auto text = grab(readout_area);
+
+        clear_device();
+        veclen = 1;
+        table();
+        ok(1.0f, 5.0f, 1.0f, 1.0f);
+        EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area)) << c.len << " " << int{c.frame};
+        EXPECT_TRUE(same_pixels(text, readout_picture("X: 2.000", "Y: 4.000", c.ink), readout_area))
+            << c.len << " " << int{c.frame};
+    }
+}
+
+// Once the drawing ends the plot is repainted with every record, the new one
+// at the multiplied length.
+TEST_F(Draw, EndRepaintsEveryRecordAtTheMultipliedLength) {
+    n = 3;
+    x[1] = 5.0f;
+    y[1] = 5.0f;
+    u[1] = 1.0f;
+    veclen = 3;
+    mouse = {208, 240};
+    script::sample(256, 192, 0);
+    script::sample(256, 192, 1);
+    draw();
+    EXPECT_EQ(getpixel(300, 148), 14);
+    EXPECT_EQ(getpixel(420, 240), 14);
+    const auto plot = grab(plot_area);
+    const auto box = grab(info_area);
+
+    clear_device();
+    table();
+    disp_q();
+    EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area));
+    EXPECT_TRUE(same_pixels(box, grab(info_area), info_area));
+}
+
+// The press that ends a drawing over a panel row runs that row's command in
+// the same pass.
+TEST_F(Draw, EndingPressOverAButtonRunsItsCommand) {
+    script::click(208, 96);
+    script::sample(256, 48, 0);
+    script::sample(50, 85, 0);
+    script::sample(50, 85, 1);
+    EXPECT_THROW(check_mouse(), script::script_end);
+
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(u[1], 1.0f);
+    EXPECT_EQ(v[1], 1.0f);
+    EXPECT_EQ(mouse.x, 50);
+    EXPECT_EQ(mouse.y, 85);
+    // SET pressed and released: lit top edge, shadowed right edge.
+    EXPECT_EQ(getpixel(40, 79), 15);
+    EXPECT_EQ(getpixel(63, 85), 8);
+    const auto got = grab(readout_area);
+    EXPECT_TRUE(same_pixels(got, readout_picture("X: 0.000", "Y: 0.000"), readout_area));
+
+    // Over the Arrow Size row the size steps on.
+    reset_state();
+    script::reset();
+    clear_device();
+    script::click(208, 96);
+    script::sample(256, 48, 0);
+    script::sample(50, 100, 0);
+    script::sample(50, 100, 1);
+    EXPECT_THROW(check_mouse(), script::script_end);
+    EXPECT_EQ(arsize, 5);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(u[1], 1.0f);
+    EXPECT_EQ(v[1], 1.0f);
+}
+
+}  // namespace
+}  // namespace sagix
