@@ -14,20 +14,22 @@
 
 namespace {
 
-void enter_scratch_directory() {
-    static bool done = false;
-    if (done) return;
-    char dir[] = "/tmp/sagix-fuzz-XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
-    done = true;
+// The file LOAD reads, in a scratch directory of its own. The name is typed
+// in full, so the fuzzer's own relative paths keep working.
+const std::string& input_name() {
+    static const std::string name = [] {
+        char dir[] = "/tmp/sagix-fuzz-XXXXXX";
+        if (!mkdtemp(dir)) std::abort();
+        return std::string(dir) + "/in";
+    }();
+    return name;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sagix;
-    enter_scratch_directory();
-    std::FILE* f = std::fopen("in", "wb");
+    std::FILE* f = std::fopen(input_name().c_str(), "wb");
     if (!f) std::abort();
     std::fwrite(data, 1, size, f);
     std::fclose(f);
@@ -36,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     script::reset();
     int gd = 0, gm = 0;
     initgraph(&gd, &gm, "");
-    script::enter("in");
+    script::enter(input_name());
     script::click(5, 470);  // closes the message of an over-long file
     try {
         load();
