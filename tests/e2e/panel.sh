@@ -19,7 +19,7 @@ probes="
 5 25 000000
 39 30 000000    between NEW and LOAD
 124 41 AAAAAA   left of the Q of QUIT
-125 41 000000   the Q's first pixel
+126 41 000000   the top of the Q
 34 58 000000    left of Z+
 35 53 FFFFFF
 63 64 555555
