@@ -76,8 +76,8 @@ check_probes
 xdotool mousemove $((WIN_X + 208)) $((WIN_Y + 96))
 sleep 0.3
 e2e_shot
-[ "$(e2e_pixel 45 371)$(e2e_pixel 46 371)" = AAAAAA000000 ] || e2e_fail "read-out X is not 1.000"
-[ "$(e2e_pixel 45 381)" = 000000 ] || e2e_fail "read-out Y is not 2.000"
+[ "$(e2e_pixel 46 371)$(e2e_pixel 47 371)" = AAAAAA000000 ] || e2e_fail "read-out X is not 1.000"
+[ "$(e2e_pixel 45 381)$(e2e_pixel 46 381)" = AAAAAA000000 ] || e2e_fail "read-out Y is not 2.000"
 
 e2e_click 125 45
 e2e_wait_exit 10
