@@ -49,7 +49,7 @@ bool write_image(const char* name, const unsigned char* buf1, const unsigned cha
         std::fwrite(buf1, 1, header_size + half_size, out.f);
         std::fwrite(buf2, 1, half_size, out.f);
     }
-    return finish_write(out, name);
+    return finish_write(out);
 }
 
 // The output name in full when the panel holds it, else the typed name.

@@ -14,11 +14,15 @@ FILE* open_asset(const char* name);
 // A file written so that it is either complete or not written at all: the
 // bytes go to a temporary file beside the target, which finish_write renames
 // over the target only when every write and the close succeeded.
+// A link is written through to the file it names; a target that is not a
+// plain file, or may not be written, is refused.
 struct pending_file {
-    FILE* f = nullptr;  // null when the temporary file could not be made
-    std::string temp;
+    FILE* f = nullptr;    // null when the target is refused or no temporary file could be made
+    std::string temp;     // the temporary file
+    std::string target;   // the file it replaces, links resolved
+    bool exists = false;  // the target is there already
 };
 pending_file begin_write(const char* target);
-bool finish_write(pending_file& p, const char* target);  // false: nothing was written
+bool finish_write(pending_file& p);  // false: nothing was written
 
 }  // namespace sagix

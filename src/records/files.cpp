@@ -4,6 +4,8 @@
 // from ".rad" in the name.
 #include "records/files.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -60,6 +62,19 @@ bool read_records() {
     return over;
 }
 
+// The file named f for reading, or null. A directory opens as a stream
+// that reads nothing; taking it for an empty file would lose the records
+// held, so it counts as a file not found.
+FILE* open_data_file(const char* f) {
+    FILE* file = std::fopen(f, "r");
+    struct stat st {};
+    if (file && (fstat(fileno(file), &st) != 0 || S_ISDIR(st.st_mode))) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
 }  // namespace
 
 void new_records() {
@@ -79,7 +94,7 @@ void load() {
     bool over = false;
     gadget_in(40, ly + 13, 38);
     ask_file_name("LOAD FILE", f, sizeof f);
-    fp = std::fopen(f, "r");
+    fp = open_data_file(f);
     if (!fp) {
         fail(f, sizeof f, " file not found");
     } else {
@@ -109,7 +124,7 @@ void save() {
         for (i = 1; i <= n - 2 && i <= max_records; ++i)
             std::fprintf(fp, "%f %f %f %f\n", x[i], y[i], u[i], v[i]);
     fp = nullptr;
-    if (!finish_write(out, f)) fail(f, sizeof f, " file write error");
+    if (!finish_write(out)) fail(f, sizeof f, " file write error");
     gadget_out(80, ly + 13, 38);
 }
 
