@@ -1,16 +1,13 @@
 #include "core/about.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/program.h"
-#include "support/fixture.h"
+#include "support/temp_dir.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -20,12 +17,6 @@ namespace fs = std::filesystem;
 using bytes = std::vector<unsigned char>;
 
 constexpr std::size_t picture_size = 118 + 180 * 180;
-
-void write_file(const fs::path& path, const bytes& data) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-}
 
 bytes screen() {
     return bytes(framebuffer(), framebuffer() + screen_w * screen_h);
@@ -40,23 +31,11 @@ bytes varied_picture() {
     return data;
 }
 
-// Each test runs in its own empty directory.
-class About : public test::Sagix {
-   protected:
-    void SetUp() override {
-        test::Sagix::SetUp();
-        old_dir = fs::current_path();
-        std::string tmpl = (fs::temp_directory_path() / "sagix_about_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-        test::Sagix::TearDown();
-    }
+using test::write_file;
 
+// Each test runs in its own empty directory.
+class About : public test::InTempDir {
+   protected:
     // The splash as it stands while it waits for its click.
     bytes shown_with(const bytes& file) {
         write_file("sagix.bmp", file);
@@ -65,8 +44,6 @@ class About : public test::Sagix {
         EXPECT_THROW(about(), script::script_end);
         return screen();
     }
-
-    fs::path old_dir, dir;
 };
 
 // The pixel the picture file gives to screen (sx, sy), for rows 112 to 290.
@@ -202,8 +179,7 @@ TEST_F(About, GeneratedPictureIsARealBmpDrawnAsStored) {
         const SDL_Color c = img->format->palette->colors[k];
         EXPECT_EQ(std::uint32_t(c.r << 16 | c.g << 8 | c.b), palette[k]) << k;
     }
-    std::ifstream in(made, std::ios::binary);
-    const bytes shown = shown_with(bytes(std::istreambuf_iterator<char>(in), {}));
+    const bytes shown = shown_with(test::read_bytes(made));
     int wrong = 0, colours = 0;
     bool used[16] = {};
     for (int py = 1; py < 180; ++py) {

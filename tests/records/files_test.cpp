@@ -6,18 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/fixture.h"
+#include "support/temp_dir.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
@@ -30,44 +27,17 @@ namespace fs = std::filesystem;
 using record = std::array<float, 4>;
 
 // Each test runs in a fresh temporary directory and types relative names.
-class Files : public test::Sagix {
+class Files : public test::InTempDir {
    protected:
     void SetUp() override {
-        test::Sagix::SetUp();
-        home_ = fs::current_path();
-        std::string path = (fs::temp_directory_path() / "sagix-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(path.data()), nullptr);
-        dir_ = path;
-        fs::current_path(dir_);
+        test::InTempDir::SetUp();
         mouse_on();  // the cursor shown, as the command loop has it
     }
-    void TearDown() override {
-        fs::current_path(home_);
-        fs::remove_all(dir_);
-        test::Sagix::TearDown();
-    }
-
-   private:
-    fs::path home_, dir_;
 };
 
-void write_file(const char* name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-}
-
-std::string read_file(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::vector<std::string> files_here() {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using test::files_here;
+using test::read_file;
+using test::write_file;
 
 // Every slot holds a value no file gives, and the store claims ten records.
 void fill_stale() {
