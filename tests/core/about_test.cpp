@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "core/program.h"
+#include "support/screen.h"
 #include "support/temp_dir.h"
 #include "ui/mouse.h"
 
@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 using bytes = std::vector<unsigned char>;
 
 constexpr std::size_t picture_size = 118 + 180 * 180;
-
-bytes screen() {
-    return bytes(framebuffer(), framebuffer() + screen_w * screen_h);
-}
 
 // A picture whose every byte differs from its neighbours, behind a header
 // that is not a BMP header at all.
@@ -37,12 +33,12 @@ using test::write_file;
 class About : public test::InTempDir {
    protected:
     // The splash as it stands while it waits for its click.
-    bytes shown_with(const bytes& file) {
+    test::pixels shown_with(const bytes& file) {
         write_file("sagix.bmp", file);
         clear_device();
         reset_state();
         EXPECT_THROW(about(), script::script_end);
-        return screen();
+        return test::grab();
     }
 };
 
@@ -54,7 +50,7 @@ int file_pixel(const bytes& file, int sx, int sy) {
 
 TEST_F(About, ExactFileShowsItsBottomRowsInTheFramedWindow) {
     const bytes file = varied_picture();
-    const bytes shown = shown_with(file);
+    const test::pixels shown = shown_with(file);
     auto at = [&](int sx, int sy) { return shown[sy * screen_w + sx]; };
     int wrong = 0;
     for (int sy = 112; sy <= 290; ++sy)
@@ -78,16 +74,16 @@ TEST_F(About, ExactFileShowsItsBottomRowsInTheFramedWindow) {
 
 TEST_F(About, TopRowOfThePictureIsNotDrawn) {
     bytes file = varied_picture();
-    const bytes first = shown_with(file);
+    const test::pixels first = shown_with(file);
     for (std::size_t p = picture_size - 180; p < picture_size; ++p) file[p] ^= 0xFF;
-    EXPECT_EQ(shown_with(file), first);
+    EXPECT_TRUE(test::same_pixels(shown_with(file), first));
     file[picture_size - 181] ^= 0xFF;
     EXPECT_NE(shown_with(file), first);
 }
 
 TEST_F(About, ByteA5GivesColoursTenAndFive) {
     bytes file(picture_size, 0xA5);
-    const bytes shown = shown_with(file);
+    const test::pixels shown = shown_with(file);
     for (int sy = 112; sy <= 290; ++sy)
         for (int sx = 139; sx <= 498; sx += 2) {
             ASSERT_EQ(shown[sy * screen_w + sx], 10) << sx << "," << sy;
@@ -99,7 +95,7 @@ TEST_F(About, ByteA5GivesColoursTenAndFive) {
 // picture black on the green field.
 TEST_F(About, BytesAShortFileLacksAreBlack) {
     bytes file(118 + 100, 0xFF);
-    bytes shown = shown_with(file);
+    test::pixels shown = shown_with(file);
     for (int sx = 139; sx <= 498; ++sx) EXPECT_EQ(shown[290 * screen_w + sx], sx < 339 ? 15 : 0);
     EXPECT_EQ(shown[289 * screen_w + 139], 0);
     EXPECT_EQ(shown[112 * screen_w + 498], 0);
@@ -117,11 +113,11 @@ TEST_F(About, ClickPutsTheScreenBackExactly) {
         for (int sx = 160; sx < 640; ++sx) putpixel(sx, sy, sx * 3 + sy);
     init_mouse();
     mouse_on();
-    const bytes before = screen();
+    const test::pixels before = test::grab();
     const int seen = script::visibility();
     script::click(0, 470);
     about();
-    EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(test::same_pixels(test::grab(), before));
     EXPECT_EQ(script::visibility(), seen);
     EXPECT_EQ(script::clock_ms(), 50 + 300 + 200);
     EXPECT_EQ(buffer, nullptr);
@@ -179,7 +175,7 @@ TEST_F(About, GeneratedPictureIsARealBmpDrawnAsStored) {
         const SDL_Color c = img->format->palette->colors[k];
         EXPECT_EQ(std::uint32_t(c.r << 16 | c.g << 8 | c.b), palette[k]) << k;
     }
-    const bytes shown = shown_with(test::read_bytes(made));
+    const test::pixels shown = shown_with(test::read_bytes(made));
     int wrong = 0, colours = 0;
     bool used[16] = {};
     for (int py = 1; py < 180; ++py) {

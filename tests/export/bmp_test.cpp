@@ -2,17 +2,14 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/program.h"
+#include "support/screen.h"
 #include "support/temp_dir.h"
 #include "ui/request.h"
 
@@ -24,25 +21,14 @@ using bytes = std::vector<unsigned char>;
 
 constexpr std::size_t file_size = 115318;
 
-bytes screen() {
-    return bytes(framebuffer(), framebuffer() + screen_w * screen_h);
-}
-
-// The pixels of the request panel's rectangle.
-bytes panel() {
-    bytes out;
-    for (int py = 200; py <= 280; ++py)
-        for (int px = 100; px <= 540; ++px)
-            out.push_back(static_cast<unsigned char>(getpixel(px, py)));
-    return out;
-}
+constexpr test::rect panel{100, 200, 540, 280};  // the request panel
 
 // The panel as it looks with the failure message s2 in it, drawn after the
 // block that an interrupted command held is let go.
-bytes failure_panel(const char* s2) {
+test::pixels failure_panel(const char* s2) {
     reset_state();
     request("SYSTEM REQUEST", s2);
-    bytes out = panel();
+    test::pixels out = test::grab(panel);
     request_off();
     return out;
 }
@@ -161,17 +147,17 @@ TEST_F(Bmp, WithoutTemplateNothingIsWrittenAndTheScreenStays) {
     setup();
     fill_plot(3);
     putpixel(300, 240, 12);
-    const bytes before = screen();
+    const test::pixels before = test::grab();
     export_as("PICTURE");
-    EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(test::same_pixels(test::grab(), before));
     EXPECT_TRUE(files_here().empty());
     EXPECT_EQ(script::samples_left(), 1);  // the press closed the message
 
     // The message, seen while the panel waits for its click.
     script::enter("PICTURE");
     EXPECT_THROW(bmp(), script::script_end);
-    const bytes shown = panel();
-    EXPECT_EQ(shown, failure_panel(" BMP.HDR file is required"));
+    const test::pixels shown = test::grab(panel);
+    EXPECT_TRUE(test::same_pixels(shown, failure_panel(" BMP.HDR file is required"), panel));
 }
 
 TEST_F(Bmp, UnwritableOutputShowsTheErrorAndLeavesNoFile) {
@@ -179,8 +165,8 @@ TEST_F(Bmp, UnwritableOutputShowsTheErrorAndLeavesNoFile) {
     fill_plot(5);
     script::enter("nodir/PIC");
     EXPECT_THROW(bmp(), script::script_end);
-    const bytes shown = panel();
-    EXPECT_EQ(shown, failure_panel("nodir/PIC.BMP file write error"));
+    const test::pixels shown = test::grab(panel);
+    EXPECT_TRUE(test::same_pixels(shown, failure_panel("nodir/PIC.BMP file write error"), panel));
 
     export_as("nodir/PIC");
     EXPECT_EQ(files_here(), std::vector<std::string>{"BMP.HDR"});
@@ -192,20 +178,21 @@ TEST_F(Bmp, UnwritableOutputShowsTheErrorAndLeavesNoFile) {
 TEST_F(Bmp, LongNameInTheWriteErrorStaysInsideThePanel) {
     const std::string typed = "nodir/" + std::string(30, 'x');
     setup();
-    const bytes before = screen();
+    const test::pixels before = test::grab();
     script::enter(typed);
     EXPECT_THROW(bmp(), script::script_end);
     for (int py = 200; py <= 280; ++py)
         for (int px = 90; px < 100; ++px)
             ASSERT_EQ(getpixel(px, py), before[py * screen_w + px]) << px << "," << py;
-    const bytes shown = panel();
-    EXPECT_EQ(shown, failure_panel((typed + " file write error").c_str()));
+    const test::pixels shown = test::grab(panel);
+    EXPECT_TRUE(
+        test::same_pixels(shown, failure_panel((typed + " file write error").c_str()), panel));
 }
 
 TEST_F(Bmp, RealReaderGetsBackThePlotAreaColours) {
     for (int py = 0; py < 480; ++py)
         for (int px = 160; px < 640; ++px) putpixel(px, py, (px / 7 + py / 5 + px * py) % 16);
-    const bytes before = screen();
+    const test::pixels before = test::grab();
     export_as("REAL");
 
     SDL_Surface* img = SDL_LoadBMP("REAL.BMP");

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "plot/frame.h"
 #include "support/fixture.h"
+#include "support/screen.h"
 
 namespace sagix {
 namespace {
@@ -13,7 +13,7 @@ using Glyph = test::Sagix;
 using test::drawn_by;
 using test::grab;
 using test::lit_pixels;
-using test::same_in;
+using test::same_pixels;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -59,15 +59,15 @@ TEST_F(Glyph, PlaneArrowsAtTheStartView) {
     for (const auto& c : cases) {
         setcolor(14);
         ok(c.x, c.y, c.u, c.v);
-        const test::frame got = grab();
-        const test::frame want = drawn_by([&] {
+        const test::pixels got = grab();
+        const test::pixels want = drawn_by([&] {
             setcolor(14);
             circle(c.sx, c.sy, 19);
             line(c.sx, c.sy, c.tx, c.ty);
             line(c.tx, c.ty, c.ax, c.ay);
             line(c.tx, c.ty, c.bx, c.by);
         });
-        EXPECT_TRUE(same_in(got, want)) << c.x << ", " << c.y << ", " << c.u << ", " << c.v;
+        EXPECT_TRUE(same_pixels(got, want)) << c.x << ", " << c.y << ", " << c.u << ", " << c.v;
         clear_device();
     }
 }
@@ -85,15 +85,15 @@ TEST_F(Glyph, RadialArrowsAtTheStartView) {
     for (const auto& c : cases) {
         setcolor(11);
         okr(c.dx, c.dy, c.u, c.v);
-        const test::frame got = grab();
-        const test::frame want = drawn_by([&] {
+        const test::pixels got = grab();
+        const test::pixels want = drawn_by([&] {
             setcolor(11);
             circle(c.sx, c.sy, 1);
             line(c.sx, c.sy, c.tx, c.ty);
             line(c.tx, c.ty, c.ax, c.ay);
             line(c.tx, c.ty, c.bx, c.by);
         });
-        EXPECT_TRUE(same_in(got, want)) << c.dx << ", " << c.dy;
+        EXPECT_TRUE(same_pixels(got, want)) << c.dx << ", " << c.dy;
         clear_device();
     }
 }
@@ -105,42 +105,42 @@ TEST_F(Glyph, VeclenAndArsize) {
     arsize = 2;
     setcolor(14);
     ok(2, 3, 1, 0);
-    const test::frame got = grab();
-    const test::frame want = drawn_by([] {
+    const test::pixels got = grab();
+    const test::pixels want = drawn_by([] {
         setcolor(14);
         circle(256, 144, 9);
         line(256, 144, 400, 144);
         line(400, 144, 366, 124);
         line(400, 144, 366, 163);
     });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(got, want));
 
     clear_device();
     setcolor(14);
     okr(96, 0, 1, 0);  // radius 1 still; strokes 1.92 pixels long
-    const test::frame radial = grab();
-    const test::frame radial_want = drawn_by([] {
+    const test::pixels radial = grab();
+    const test::pixels radial_want = drawn_by([] {
         setcolor(14);
         circle(496, 240, 1);
         line(496, 240, 640, 240);
         line(640, 240, 638, 238);
         line(640, 240, 638, 241);
     });
-    EXPECT_TRUE(same_in(radial, radial_want));
+    EXPECT_TRUE(same_pixels(radial, radial_want));
 }
 
 TEST_F(Glyph, StartCircleOnlyWhenSpointIsOne) {
     spoint = 0;
     setcolor(14);
     ok(2, 3, 1, 0);
-    const test::frame got = grab();
-    const test::frame want = drawn_by([] {
+    const test::pixels got = grab();
+    const test::pixels want = drawn_by([] {
         setcolor(14);
         line(256, 144, 304, 144);
         line(304, 144, 237, 105);
         line(304, 144, 237, 182);
     });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(got, want));
 }
 
 TEST_F(Glyph, DrawsInTheCurrentColourAndLeavesItSet) {
@@ -207,15 +207,15 @@ TEST_F(Glyph, ZeroVectorIsDrawnOnlyBelowANegativeVmin) {
 
     vmin = -1;  // circle, a one-point shaft and a head as for direction 0
     ok(2, 3, 0, 0);
-    const test::frame got = grab();
-    const test::frame want = drawn_by([] {
+    const test::pixels got = grab();
+    const test::pixels want = drawn_by([] {
         setcolor(14);
         circle(256, 144, 19);
         putpixel(256, 144, 14);
         line(256, 144, 189, 105);
         line(256, 144, 189, 182);
     });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(got, want));
 }
 
 TEST_F(Glyph, ZeroOrNegativeZoomDrawsNothing) {

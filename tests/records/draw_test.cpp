@@ -1,7 +1,6 @@
 #include "records/draw.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,51 +9,24 @@
 #include "plot/glyph.h"
 #include "plot/table.h"
 #include "support/fixture.h"
+#include "support/pieces.h"
 #include "ui/mouse.h"
 
 namespace sagix {
 namespace {
 
-struct rect {
-    int l, t, r, b;  // both corners included
-};
-
-constexpr rect readout_area{20, 368, 150, 388};
-constexpr rect info_area{0, 276, 159, 363};  // the browser row and the info box
-constexpr rect plot_area{160, 0, 639, 479};
-
-std::vector<std::uint8_t> grab(rect a) {
-    std::vector<std::uint8_t> out;
-    for (int py = a.t; py <= a.b; ++py)
-        for (int px = a.l; px <= a.r; ++px)
-            out.push_back(static_cast<std::uint8_t>(getpixel(px, py)));
-    return out;
-}
-
-// The first pixel where the screen differs from the picture drawn to compare.
-::testing::AssertionResult same_pixels(const std::vector<std::uint8_t>& got,
-                                       const std::vector<std::uint8_t>& want, rect a) {
-    const int w = a.r - a.l + 1;
-    for (std::size_t k = 0; k < got.size(); ++k)
-        if (got[k] != want[k])
-            return ::testing::AssertionFailure()
-                   << "at (" << a.l + static_cast<int>(k) % w << ", "
-                   << a.t + static_cast<int>(k) / w << "): " << int{got[k]} << " instead of "
-                   << int{want[k]};
-    return ::testing::AssertionSuccess();
-}
+using test::grab;
+using test::info_area;
+using test::plot_area;
+using test::readout_area;
+using test::same_pixels;
+using test::shows;
 
 // The read-out as it should read: black text on light grey, or nothing at all.
-std::vector<std::uint8_t> readout_picture(const char* line_x, const char* line_y, int ink = 0) {
-    clear_device();
-    if (line_x) {
-        setfillstyle(1, 7);
-        bar(20, 368, 150, 388);
-        setcolor(ink);
-        outtextxy(20, 371, line_x);
-        outtextxy(20, 381, line_y);
-    }
-    return grab(readout_area);
+test::pixels readout_picture(const char* line_x, const char* line_y, int ink = 0) {
+    return test::drawn_by(readout_area, [&] {
+        if (line_x) test::draw_readout(line_x, line_y, ink);
+    });
 }
 
 struct reading {
@@ -92,8 +64,7 @@ TEST_P(Drag, StoresTheLastRubberVectorAndLeavesMouseAtTheEndingPress) {
     EXPECT_EQ(mouse.y, c.readings.back().y);
     EXPECT_EQ(script::samples_left(), 0);
     EXPECT_EQ(script::visibility(), -1);
-    const auto got = grab(readout_area);
-    EXPECT_TRUE(same_pixels(got, readout_picture(c.readout_x, c.readout_y), readout_area));
+    EXPECT_TRUE(shows(readout_area, readout_picture(c.readout_x, c.readout_y)));
 }
 
 const drag_case drags[] = {
@@ -299,8 +270,7 @@ TEST_F(Draw, EndingPressOverAButtonRunsItsCommand) {
     // SET pressed and released: lit top edge, shadowed right edge.
     EXPECT_EQ(getpixel(40, 79), 15);
     EXPECT_EQ(getpixel(63, 85), 8);
-    const auto got = grab(readout_area);
-    EXPECT_TRUE(same_pixels(got, readout_picture("X: 0.000", "Y: 0.000"), readout_area));
+    EXPECT_TRUE(shows(readout_area, readout_picture("X: 0.000", "Y: 0.000")));
 
     // Over the Arrow Size row the size steps on.
     reset_state();

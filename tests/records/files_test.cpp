@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/pieces.h"
 #include "support/temp_dir.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -36,6 +36,7 @@ class Files : public test::InTempDir {
 };
 
 using test::files_here;
+using test::message_shown;
 using test::read_file;
 using test::write_file;
 
@@ -62,42 +63,6 @@ void expect_store(const std::vector<record>& records, const char* what) {
     for (int s = 0; s < slots; ++s)
         expect_slot(s, s >= 1 && s <= k ? records[static_cast<std::size_t>(s - 1)] : record{},
                     what);
-}
-
-// Whether the request panel's message line shows exactly text, centred.
-bool message_shown(const std::string& text) {
-    std::vector<std::uint8_t> keep(static_cast<std::size_t>(imagesize(0, 0, 639, 479)));
-    getimage(0, 0, 639, 479, keep.data());
-    auto band = [] {
-        std::vector<int> out;
-        for (int py = 236; py <= 243; ++py)
-            for (int px = 106; px <= 534; ++px) out.push_back(getpixel(px, py));
-        return out;
-    };
-    const std::vector<int> seen = band();
-    setfillstyle(1, 7);
-    bar(106, 236, 534, 243);
-    setcolor(0);
-    outtextxy(320 - 8 * static_cast<int>(text.size()) / 2, 236, text.c_str());
-    const bool same = band() == seen;
-    putimage(0, 0, keep.data(), 0);
-    return same;
-}
-
-// The Type row as gadget draws it with label.
-std::vector<int> type_row() {
-    std::vector<int> out;
-    for (int py = 13; py <= 24; ++py)
-        for (int px = 0; px <= 158; ++px) out.push_back(getpixel(px, py));
-    return out;
-}
-std::vector<int> type_row_labelled(const char* label) {
-    std::vector<std::uint8_t> keep(static_cast<std::size_t>(imagesize(0, 0, 639, 479)));
-    getimage(0, 0, 639, 479, keep.data());
-    gadget(0, 13, 158, label);
-    std::vector<int> out = type_row();
-    putimage(0, 0, keep.data(), 0);
-    return out;
 }
 
 TEST_F(Files, NewEmptiesEverySlot) {
@@ -170,8 +135,7 @@ TEST_F(Files, LoadTakesTheModeFromTheName) {
             script::enter(c.name);
             load();
             EXPECT_EQ(pln_rad, c.mode) << c.name;
-            EXPECT_EQ(type_row(), type_row_labelled(c.mode ? "Type: RADIAL" : "Type: PLANE"))
-                << c.name;
+            EXPECT_TRUE(test::row_shows(13, c.mode ? "Type: RADIAL" : "Type: PLANE")) << c.name;
         }
     }
 }
