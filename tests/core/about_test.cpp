@@ -134,24 +134,14 @@ TEST_F(About, ClosingPressRunsTheCommandUnderIt) {
     mouse_on();
     script::click(50, 5);
     script::click(140, 45);
-    try {
-        check_mouse();
-        FAIL() << "the loop returned";
-    } catch (const script::program_exit& e) {
-        EXPECT_EQ(e.status, 0);
-    }
+    EXPECT_EQ(test::exit_status(check_mouse), 0);
     EXPECT_EQ(script::samples_left(), 1);
 }
 
 TEST_F(About, MissingPictureEndsTheProgramWithTheMessage) {
     setup();
     testing::internal::CaptureStdout();
-    int status = -1;
-    try {
-        about();
-    } catch (const script::program_exit& e) {
-        status = e.status;
-    }
+    const int status = test::exit_status(about);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "SAGIX.BMP File required");
     EXPECT_EQ(status, 1);
     // The empty window stays up and graphics are not closed.

@@ -240,13 +240,7 @@ TEST_F(Dispatch, LaterTestsSeeThePositionACommandLeaves) {
 
 TEST_F(Dispatch, QuitPressesItsButtonAndExitsWithZero) {
     script::click(125, 45);
-    int status = -1;
-    try {
-        check_mouse();
-    } catch (const script::program_exit& e) {
-        status = e.status;
-    }
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(test::exit_status(check_mouse), 0);
     EXPECT_FALSE(script::display_open());
     EXPECT_EQ(script::clock_ms(), 50);  // the press of its button
 }

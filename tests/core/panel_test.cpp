@@ -178,12 +178,7 @@ TEST_F(Panel, FailedGraphicsStartPrintsAndExitsWithOne) {
     script::fail_display(true);
     clear_device();
     testing::internal::CaptureStdout();
-    int status = -1;
-    try {
-        setup();
-    } catch (const script::program_exit& e) {
-        status = e.status;
-    }
+    const int status = test::exit_status(setup);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Graphics error ...\n");
     EXPECT_EQ(status, 1);
     EXPECT_EQ(test::lit_pixels(), 0);

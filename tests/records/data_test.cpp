@@ -150,12 +150,7 @@ TEST_F(Data, WideValueWidensItsLine) {
 TEST_F(Data, EndingPressRunsTheRestOfTheOutputRow) {
     script::click(50, 45);
     script::click(130, 300);
-    try {
-        check_mouse();
-        FAIL() << "the loop returned";
-    } catch (const script::program_exit& e) {
-        EXPECT_EQ(e.status, 0);
-    }
+    EXPECT_EQ(test::exit_status(check_mouse), 0);
     EXPECT_EQ(mouse.x, 130);
     EXPECT_EQ(mouse.y, 300);
 }
