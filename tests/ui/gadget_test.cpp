@@ -1,5 +1,7 @@
 #include "ui/gadget.h"
 
+#include <ostream>
+
 #include "platform/graphics.h"
 #include "support/fixture.h"
 #include "support/screen.h"
@@ -18,7 +20,18 @@ using test::same_pixels;
 // and left edges are corners shared with the right and bottom edges.
 struct edges {
     int top_but_last, top_last, left_but_last, left_last, right, bottom;
+    bool operator==(const edges&) const = default;
 };
+
+void PrintTo(const edges& e, std::ostream* os) {
+    *os << "top " << e.top_but_last << " then " << e.top_last << ", left " << e.left_but_last
+        << " then " << e.left_last << ", right " << e.right << ", bottom " << e.bottom;
+}
+
+// Lit top and left edges, and the shadow taking both far corners; sunk in,
+// the colours change places.
+constexpr edges raised{15, 8, 15, 8, 8, 8};
+constexpr edges sunk{8, 15, 8, 15, 15, 15};
 
 edges edges_at_35_53() {
     auto same_run = [](int x1, int y1, int x2, int y2) {
@@ -45,13 +58,7 @@ TEST_F(Gadget, CoversWPlusOneColumnsAndTwelveRows) {
                 ASSERT_EQ(getpixel(px, py), want) << px << "," << py;
             }
         }
-    const edges e = edges_at_35_53();
-    EXPECT_EQ(e.top_but_last, 15);
-    EXPECT_EQ(e.left_but_last, 15);
-    EXPECT_EQ(e.top_last, 8);
-    EXPECT_EQ(e.left_last, 8);
-    EXPECT_EQ(e.right, 8);
-    EXPECT_EQ(e.bottom, 8);
+    EXPECT_EQ(edges_at_35_53(), raised);
 }
 
 struct label_case {
@@ -85,13 +92,7 @@ TEST_F(Gadget, PressSinksTheEdgesAndReleaseRaisesThem) {
     outtextxy(36, 56, "x");  // something typed on the face
     const test::pixels raised = grab();
     gadget_in(35, 53, 28);
-    const edges e = edges_at_35_53();
-    EXPECT_EQ(e.top_but_last, 8);
-    EXPECT_EQ(e.left_but_last, 8);
-    EXPECT_EQ(e.top_last, 15);
-    EXPECT_EQ(e.left_last, 15);
-    EXPECT_EQ(e.right, 15);
-    EXPECT_EQ(e.bottom, 15);
+    EXPECT_EQ(edges_at_35_53(), sunk);
     for (int py = 54; py <= 63; ++py)
         for (int px = 36; px <= 62; ++px)
             ASSERT_EQ(getpixel(px, py), raised[py * screen_w + px]) << px << "," << py;
