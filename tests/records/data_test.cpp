@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "core/program.h"
-#include "plot/field.h"
-#include "plot/table.h"
 #include "support/fixture.h"
-#include "support/screen.h"
+#include "support/pieces.h"
 
 namespace sagix {
 namespace {
 
-using test::grab;
 using test::plot_area;
-using test::same_pixels;
 using test::shows;
 
 // A listing page as it should look: the lines from y 0 down, 8 pixels apart.
@@ -88,11 +84,7 @@ TEST_F(Data, FiftyEightRecordsFillOnePageAndTheClickReturns) {
     // The DATA button released.
     EXPECT_EQ(getpixel(50, 39), 15);
     EXPECT_EQ(getpixel(78, 45), 8);
-    const auto plot = grab(plot_area);
-    clear_device();
-    table();
-    disp_q();
-    EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area));
+    EXPECT_TRUE(test::looks_repainted(plot_area));
 }
 
 TEST_F(Data, FiftyNineRecordsPromptThenTheFreeSlotAloneOnPageTwo) {

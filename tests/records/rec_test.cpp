@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "plot/field.h"
-#include "plot/table.h"
 #include "support/fixture.h"
 #include "support/pieces.h"
 
@@ -237,11 +236,7 @@ TEST_F(Rec, FullRecordDrawnAtOnceAndThePlotRepaintedAtTheEnd) {
     rec();
     EXPECT_EQ(getpixel(600, 400), 8);
     EXPECT_EQ(getpixel(232, 216), 14);
-    const auto plot = grab(plot_area);
-    clear_device();
-    table();
-    disp_q();
-    EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area));
+    EXPECT_TRUE(test::looks_repainted(plot_area));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Pieces of the program's screen that tests in several folders check, drawn
 // directly the way the program must show them: text on a light grey face, the
-// pointer read-out, the request panel's message line and a panel button.
+// pointer read-out, the request panel's message line, a panel button and the
+// plot painted afresh.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "platform/graphics.h"
+#include "plot/field.h"
+#include "plot/table.h"
 #include "support/screen.h"
 #include "ui/gadget.h"
 
@@ -57,6 +60,15 @@ inline ::testing::AssertionResult button_shows(int x, int top, int w, const std:
 inline ::testing::AssertionResult row_shows(int top, const std::string& label,
                                             const std::function<void()>& extra = {}) {
     return button_shows(0, top, 158, label, extra);
+}
+
+// Whether a, in the plot or the info box, looks as it does when the plot is
+// painted afresh: the grid, then every record.
+inline ::testing::AssertionResult looks_repainted(rect a) {
+    return shows(a, drawn_by(a, [] {
+                     table();
+                     disp_q();
+                 }));
 }
 
 }  // namespace sagix::test
