@@ -354,30 +354,42 @@ TEST_F(Files, SaveThatCannotCreateTheFileSaysSo) {
     EXPECT_TRUE(files_here().empty());
 }
 
+// Runs body in a child process and gives its exit status, body's return; -1
+// when there is no child or it did not exit normally.
+template <class Body>
+int in_child(Body body) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) _exit(body());
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// SAVE of the queued name, which must stop at the failure panel showing
+// message: 0 when it does, 11 when it saved, 12 for another message.
+int save_fails_showing(const char* message) {
+    try {
+        save();
+    } catch (const script::script_end&) {
+        return message_shown(message) ? 0 : 12;
+    }
+    return 11;
+}
+
 // In a child, as an ordinary user: root may write any file.
 TEST_F(Files, SaveLeavesAReadOnlyFileAlone) {
     write_file("locked.txt", "keep me\n");
     ASSERT_EQ(chmod("locked.txt", 0444), 0);
     ASSERT_EQ(chmod(".", 0777), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
-        two_records();
-        script::reset();
-        script::enter("locked.txt");
-        int status = 11;
-        try {
-            save();
-        } catch (const script::script_end&) {
-            status = message_shown("locked.txt file write error") ? 0 : 12;
-        }
-        _exit(status);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(in_child([] {
+                  if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
+                  two_records();
+                  script::reset();
+                  script::enter("locked.txt");
+                  return save_fails_showing("locked.txt file write error");
+              }),
+              0);
     EXPECT_EQ(read_file("locked.txt"), "keep me\n");
     EXPECT_EQ(files_here(), std::vector<std::string>{"locked.txt"});
 }
@@ -386,28 +398,17 @@ TEST_F(Files, SaveLeavesAReadOnlyFileAlone) {
 // the file was made, and the old file must survive.
 TEST_F(Files, SaveWhoseWritesFailKeepsTheOldFile) {
     write_file("old.txt", "keep me\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit small{200, 200};
-        if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(10);
-        for (int k = 1; k <= 500; ++k) x[k] = y[k] = u[k] = v[k] = static_cast<float>(k);
-        n = 502;
-        script::reset();
-        script::enter("old.txt");
-        int status = 11;
-        try {
-            save();
-        } catch (const script::script_end&) {
-            status = message_shown("old.txt file write error") ? 0 : 12;
-        }
-        _exit(status);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(in_child([] {
+                  signal(SIGXFSZ, SIG_IGN);
+                  const rlimit small{200, 200};
+                  if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+                  for (int k = 1; k <= 500; ++k) x[k] = y[k] = u[k] = v[k] = static_cast<float>(k);
+                  n = 502;
+                  script::reset();
+                  script::enter("old.txt");
+                  return save_fails_showing("old.txt file write error");
+              }),
+              0);
     EXPECT_EQ(read_file("old.txt"), "keep me\n");
     EXPECT_EQ(files_here(), std::vector<std::string>{"old.txt"});
 }
