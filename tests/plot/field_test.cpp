@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/arrow.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
 #include "support/fixture.h"
@@ -163,15 +164,10 @@ TEST_F(Field, RadialRecordsArePlacedByRadiusAndAngle) {
     pln_rad = 1;
     store({{2, 90, 1, 0}});
     disp_q();
-    const test::pixels got = grab();
     const test::pixels want = drawn_by([] {
-        setcolor(14);
-        circle(400, 144, 1);
-        line(400, 144, 448, 144);
-        line(448, 144, 445, 141);
-        line(448, 144, 445, 146);
+        test::draw_arrow(14, 1, {400, 144, 448, 144, 445, 141, 445, 146});
     });
-    EXPECT_TRUE(same_in(got, want, test::plot_area));
+    EXPECT_TRUE(same_in(grab(), want, test::plot_area));
 }
 
 // Only radii strictly between rmin and rmax are drawn, and only in RADIAL
