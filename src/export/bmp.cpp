@@ -26,22 +26,28 @@ constexpr long header_size = 118;
 constexpr long half_size = 240L * 240;  // one half of the plot area, two pixels a byte
 constexpr int panel_text = 428;         // widest message the request panel's frame holds
 
-// Lines from_y down to to_y into out from position p on.
+// Lines from_y down to to_y into out from position p on, each line blanked
+// once it is read. The lines are read straight from the framebuffer and
+// blanked with a one-line bar: the same result as a getpixel and a putpixel
+// for every pixel, in a fraction of the time.
 void read_half(unsigned char* out, long p, int from_y, int to_y) {
+    const std::uint8_t* screen = framebuffer();
+    setfillstyle(1, 0);
     for (int py = from_y; py >= to_y; --py) {
-        for (int px = 160; px < 640; px += 2) {
-            out[p++] = static_cast<unsigned char>(getpixel(px, py) * 16 + getpixel(px + 1, py));
-            putpixel(px, py, 0);
-            putpixel(px + 1, py, 0);
-        }
+        const std::uint8_t* line = screen + py * screen_w + 160;
+        unsigned char* packed = out + p;
+        for (int k = 0; k < 240; ++k)
+            packed[k] = static_cast<unsigned char>(line[2 * k] * 16 + line[2 * k + 1]);
+        p += 240;
+        bar(160, py, 639, py);
     }
 }
 
 bool write_image(const char* name, const unsigned char* buf1, const unsigned char* buf2) {
     pending_file out = begin_write(name);
     if (out.f) {
-        for (long p = 0; p < header_size + half_size; ++p) std::fputc(buf1[p], out.f);
-        for (long p = 0; p < half_size; ++p) std::fputc(buf2[p], out.f);
+        std::fwrite(buf1, 1, header_size + half_size, out.f);
+        std::fwrite(buf2, 1, half_size, out.f);
     }
     return finish_write(out, name);
 }

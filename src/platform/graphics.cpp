@@ -1,18 +1,18 @@
-// The raster device. Each primitive clips once on entry and then walks raw
-// rows; lines are clipped before they are rasterised, so their cost is bounded
-// by the screen whatever the end points.
+// The raster device: its state, bars, text, pixels and image blocks. Lines
+// are in line.cpp and circles in circle.cpp. Each primitive clips once on
+// entry and then walks raw rows.
 #include "platform/graphics.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/driver.h"
 #include "platform/font.h"
+#include "platform/raster.h"
 
 namespace sagix {
 
@@ -21,7 +21,20 @@ const std::uint32_t palette[16] = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
+namespace raster {
+
+std::uint8_t fb[screen_h][screen_w];
+std::uint32_t version;
+int draw_colour = 15;
+int fill_colour = 15;
+
+}  // namespace raster
+
+using namespace raster;
+
 namespace {
+
+int result;  // of the last initgraph
 
 // For each glyph row byte, the eight pixels it sets as byte lanes of a word
 // in memory order, so a character wholly on the screen takes one masked
@@ -37,236 +50,6 @@ constexpr std::array<std::uint64_t, 256> make_glyph_masks() {
     return masks;
 }
 constexpr std::array<std::uint64_t, 256> glyph_masks = make_glyph_masks();
-
-std::uint8_t fb[screen_h][screen_w];  // colour numbers 0..15
-std::uint32_t version;                // moves on every drawing call
-int draw_colour = 15;
-int fill_colour = 15;
-int result;  // of the last initgraph
-
-std::uint8_t low4(int c) {
-    return static_cast<std::uint8_t>(c & 15);
-}
-
-// The framebuffer as one run of bytes, row after row.
-std::uint8_t* pixels() {
-    return reinterpret_cast<std::uint8_t*>(fb);
-}
-
-void plot(long long x, long long y, std::uint8_t c) {
-    if (x >= 0 && x < screen_w && y >= 0 && y < screen_h) fb[y][x] = c;
-}
-
-__extension__ typedef __int128 wide;
-
-long long floor_div(wide a, long long b) {
-    wide q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return static_cast<long long>(q);
-}
-
-// Walks a line along its major axis a (a1 < a2, |db| <= da). The minor
-// coordinate at step t is b1 + floor((2 t db + da) / 2 da): the integer
-// Bresenham line, started directly at the first visible major position.
-template <bool x_major>
-void walk(long long a1, long long b1, long long a2, long long da, long long db, std::uint8_t c) {
-    const long long a_end = x_major ? screen_w - 1 : screen_h - 1;
-    const long long b_end = x_major ? screen_h - 1 : screen_w - 1;
-    const long long lo = std::max(a1, 0LL), hi = std::min(a2, a_end);
-    if (lo > hi) return;
-    const wide num = static_cast<wide>(2) * (lo - a1) * db + da;
-    long long b = b1 + floor_div(num, 2 * da);
-    long long rem = static_cast<long long>(num - static_cast<wide>(b - b1) * (2 * da));
-    for (long long a = lo; a <= hi; ++a) {
-        if (b >= 0 && b <= b_end) {
-            if (x_major)
-                fb[b][a] = c;
-            else
-                fb[a][b] = c;
-        } else if ((db > 0 && b > b_end) || (db < 0 && b < 0)) {
-            return;  // moving away from the screen
-        }
-        rem += 2 * db;
-        if (rem >= 2 * da) {
-            rem -= 2 * da;
-            ++b;
-        } else if (rem < 0) {
-            rem += 2 * da;
-            --b;
-        }
-    }
-}
-
-// The octant point of the midpoint circle at column t: the y with
-// y*y - y < R <= y*y + y for R = r*r - t*t.
-long long circle_y(long long r, long long t) {
-    const long long big_r = r * r - t * t;
-    auto y = static_cast<long long>(std::sqrt(static_cast<long double>(big_r)) + 0.5L);
-    while (y * y + y < big_r) ++y;
-    while (y > 0 && y * y - y >= big_r) --y;
-    return y;
-}
-
-void plot8(long long cx, long long cy, long long t, long long y, std::uint8_t c) {
-    plot(cx + t, cy + y, c);
-    plot(cx - t, cy + y, c);
-    plot(cx + t, cy - y, c);
-    plot(cx - t, cy - y, c);
-    plot(cx + y, cy + t, c);
-    plot(cx - y, cy + t, c);
-    plot(cx + y, cy - t, c);
-    plot(cx - y, cy - t, c);
-}
-
-// Lines and circles that lie wholly on the screen are most of what the plot
-// draws, so they take paths that write pixels without a test. They give the
-// pixels of walk and of the midpoint loop exactly.
-
-bool on_screen(int px, int py) {
-    return px >= 0 && px < screen_w && py >= 0 && py < screen_h;
-}
-
-// ceil(2^32 / d) (row 0) and floor(2^32 / d) (row 1) for the major lengths
-// of a line on the screen; 0 for d = 0.
-struct reciprocals {
-    std::uint64_t of[2][screen_w];
-};
-constexpr reciprocals make_reciprocals() {
-    reciprocals r{};
-    for (std::uint64_t d = 1; d < screen_w; ++d) {
-        r.of[0][d] = ((std::uint64_t{1} << 32) + d - 1) / d;
-        r.of[1][d] = (std::uint64_t{1} << 32) / d;
-    }
-    return r;
-}
-constexpr reciprocals recip = make_reciprocals();
-
-// Lines shorter than the screen is wide take a faster walk than walk. walk
-// takes the minor coordinate b1 + floor((2 t db + da) / 2 da) at major step
-// t; here its fraction is a 32-bit fixed-point sum whose carry makes the
-// minor step. The step, |db| * 2^32 / da, is rounded towards the exact one
-// through the reciprocal table: after t steps the sum is off by at most
-// t |db| < 640^2 units of 2^-32, less than the 2^32 / 2 da by which the exact
-// value can fall short of an integer, so every floor is the one walk finds.
-// A falling line runs the complement of the fraction, whose borrow becomes
-// the carry.
-struct slope {
-    std::uint32_t step;   // fraction added at each major step
-    std::uint32_t frac0;  // fraction at step 0
-};
-
-slope slope_of(int da, int db) {
-    const bool falls = db < 0;
-    const std::uint64_t mag = static_cast<std::uint64_t>(falls ? -db : db) * recip.of[falls][da];
-    // A diagonal steps on every pixel: the largest 32-bit step carries each
-    // time as well.
-    return {static_cast<std::uint32_t>(std::min<std::uint64_t>(mag, 0xFFFFFFFFu)),
-            falls ? 0x7FFFFFFFu : 0x80000000u};
-}
-
-// Minor steps taken in the first t major steps.
-long long carries(const slope& s, long long t) {
-    return static_cast<long long>((s.frac0 + static_cast<std::uint64_t>(t) * s.step) >> 32);
-}
-
-// count pixels from the framebuffer offset off, each step_a on from the last
-// and step_b more where the fraction carries. Every one lies on the screen.
-void run(int off, std::uint32_t frac, std::uint32_t step, int step_a, int step_b, int count,
-         std::uint8_t c) {
-    std::uint8_t* const px = pixels();
-#pragma GCC unroll 4
-    for (int k = 0; k < count; ++k) {
-        px[off] = c;
-        const std::uint32_t next = frac + step;
-        off += next < frac ? step_a + step_b : step_a;
-        frac = next;
-    }
-}
-
-// A line whose ends both lie on the screen, so every pixel does. One loop
-// serves all eight directions, chosen by selects rather than branches.
-void walk_inside(int x1, int y1, int x2, int y2, std::uint8_t c) {
-    const int dx = x2 - x1, dy = y2 - y1;
-    const bool x_major = std::abs(dx) >= std::abs(dy);
-    const int major = x_major ? dx : dy, minor = x_major ? dy : dx;
-    const bool back = major < 0;  // walk from the far end, as walk does
-    const int da = back ? -major : major, db = back ? -minor : minor;
-    const int unit_b = x_major ? screen_w : 1;
-    const slope s = slope_of(da, db);
-    run((back ? y2 : y1) * screen_w + (back ? x2 : x1), s.frac0, s.step, x_major ? 1 : screen_w,
-        db < 0 ? -unit_b : unit_b, da + 1, c);
-}
-
-// A short line that may leave the screen (a2 = a1 + da, |db| <= da < 640):
-// the steps whose pixels are on the screen form one range, found from the
-// carry count, and only that range is walked.
-template <bool x_major>
-void walk_short(long long a1, long long b1, int da, int db, std::uint8_t c) {
-    const long long a_end = x_major ? screen_w - 1 : screen_h - 1;
-    const long long b_end = x_major ? screen_h - 1 : screen_w - 1;
-    long long lo = std::max(-a1, 0LL), hi = std::min(a_end - a1, static_cast<long long>(da));
-    const slope s = slope_of(da, db);
-    const bool falls = db < 0;
-    // The carry counts that keep the minor coordinate on the screen.
-    const long long k_lo = falls ? b1 - b_end : -b1, k_hi = falls ? b1 : b_end - b1;
-    if (lo > hi || k_hi < 0 || k_lo > carries(s, da)) return;
-    // Both counts are now below 640 + 480, so the sums below stay small.
-    constexpr long long one = 1LL << 32;
-    if (k_lo > 0) lo = std::max(lo, (k_lo * one - s.frac0 + s.step - 1) / s.step);
-    if (s.step > 0) hi = std::min(hi, ((k_hi + 1) * one - s.frac0 + s.step - 1) / s.step - 1);
-    if (lo > hi) return;
-    const long long a = a1 + lo, b = falls ? b1 - carries(s, lo) : b1 + carries(s, lo);
-    const int unit_b = x_major ? screen_w : 1;
-    run(static_cast<int>(x_major ? b * screen_w + a : a * screen_w + b),
-        static_cast<std::uint32_t>(s.frac0 + static_cast<std::uint64_t>(lo) * s.step), s.step,
-        x_major ? 1 : screen_w, falls ? -unit_b : unit_b, static_cast<int>(hi - lo + 1), c);
-}
-
-// Any line, clipped to the screen as it is walked. Kept out of line so that
-// the common case above does not pay for its registers.
-[[gnu::noinline]] void line_clipped(int x1, int y1, int x2, int y2, std::uint8_t c) {
-    long long ax = x1, ay = y1, bx = x2, by = y2;
-    if (std::llabs(bx - ax) >= std::llabs(by - ay)) {
-        if (bx < ax) std::swap(ax, bx), std::swap(ay, by);
-        if (ax == bx) return plot(ax, ay, c);
-        if (ay == by && ay >= 0 && ay < screen_h) {
-            const long long lo = std::max(ax, 0LL), hi = std::min(bx, screen_w - 1LL);
-            if (lo <= hi) std::memset(&fb[ay][lo], c, hi - lo + 1);
-            return;
-        }
-        if (bx - ax < screen_w) return walk_short<true>(ax, ay, int(bx - ax), int(by - ay), c);
-        walk<true>(ax, ay, bx, bx - ax, by - ay, c);
-    } else {
-        if (by < ay) std::swap(ax, bx), std::swap(ay, by);
-        if (by - ay < screen_w) return walk_short<false>(ay, ax, int(by - ay), int(bx - ax), c);
-        walk<false>(ay, ax, by, by - ay, bx - ax, c);
-    }
-}
-
-// The eight octant points of every midpoint step, for a circle wholly on the
-// screen.
-void circle_inside(int cx, int cy, int r, std::uint8_t c) {
-    std::uint8_t* const centre = pixels() + cy * screen_w + cx;
-    int t = 0, oy = r, d = 1 - r;
-    while (t <= oy) {
-        const int rt = t * screen_w, ry = oy * screen_w;
-        centre[ry + t] = c;
-        centre[ry - t] = c;
-        centre[-ry + t] = c;
-        centre[-ry - t] = c;
-        centre[rt + oy] = c;
-        centre[rt - oy] = c;
-        centre[-rt + oy] = c;
-        centre[-rt - oy] = c;
-        if (d < 0) {
-            d += 2 * t + 3;
-        } else {
-            d += 2 * (t - oy) + 5;
-            --oy;
-        }
-        ++t;
-    }
-}
 
 }  // namespace
 
@@ -307,60 +90,6 @@ void bar(int l, int t, int r, int b) {
     for (int row = t; row <= b; ++row) std::memset(&fb[row][l], low4(fill_colour), r - l + 1);
 }
 
-void line(int x1, int y1, int x2, int y2) {
-    const std::uint8_t c = low4(draw_colour);
-    ++version;
-    if (on_screen(x1, y1) && on_screen(x2, y2) && y1 != y2)
-        walk_inside(x1, y1, x2, y2, c);
-    else
-        line_clipped(x1, y1, x2, y2, c);
-}
-
-void rectangle(int l, int t, int r, int b) {
-    line(l, t, r, t);
-    line(r, t, r, b);
-    line(l, b, r, b);
-    line(l, t, l, b);
-}
-
-void circle(int x, int y, int radius) {
-    if (radius < 0) return;
-    const std::uint8_t c = low4(draw_colour);
-    const long long cx = x, cy = y, r = radius;
-    if (cx + r < 0 || cx - r >= screen_w || cy + r < 0 || cy - r >= screen_h) return;
-    ++version;
-    if (cx - r >= 0 && cx + r < screen_w && cy - r >= 0 && cy + r < screen_h)
-        return circle_inside(x, y, radius, c);
-    if (r <= 1024) {
-        long long t = 0, oy = r, d = 1 - r;
-        while (t <= oy) {
-            plot8(cx, cy, t, oy, c);
-            if (d < 0) {
-                d += 2 * t + 3;
-            } else {
-                d += 2 * (t - oy) + 5;
-                --oy;
-            }
-            ++t;
-        }
-        return;
-    }
-    // A large circle crosses the screen on few columns and rows: visit only the
-    // octant steps whose points can land there.
-    const long long ranges[4][2] = {{-cx, screen_w - 1 - cx},
-                                    {cx - (screen_w - 1), cx},
-                                    {-cy, screen_h - 1 - cy},
-                                    {cy - (screen_h - 1), cy}};
-    for (const auto& range : ranges) {
-        const long long lo = std::max(range[0], 0LL), hi = std::min(range[1], r);
-        for (long long t = lo; t <= hi; ++t) {
-            const long long oy = circle_y(r, t);
-            if (t > oy) break;
-            plot8(cx, cy, t, oy, c);
-        }
-    }
-}
-
 void outtextxy(int x, int y, const char* s) {
     const std::uint8_t c = low4(draw_colour);
     const std::uint64_t solid = 0x0101010101010101ULL * c;
@@ -375,10 +104,10 @@ void outtextxy(int x, int y, const char* s) {
                 if (!glyph[row]) continue;
                 std::uint8_t* at = &fb[y + row][cx];
                 const std::uint64_t mask = glyph_masks[glyph[row]];
-                std::uint64_t pixels;
-                std::memcpy(&pixels, at, 8);
-                pixels = (pixels & ~mask) | (solid & mask);
-                std::memcpy(at, &pixels, 8);
+                std::uint64_t lane;
+                std::memcpy(&lane, at, 8);
+                lane = (lane & ~mask) | (solid & mask);
+                std::memcpy(at, &lane, 8);
             }
             continue;
         }

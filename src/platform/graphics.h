@@ -42,8 +42,9 @@ int imagesize(int l, int t, int r, int b);
 void getimage(int l, int t, int r, int b, void* buf);
 void putimage(int x, int y, const void* buf, int op);  // op 0: copy
 
-// For the backends and the tests: the pixels, a counter that moves whenever
-// they change, and a way to start from a black screen with default settings.
+// For the backends, the tests and whole-line readers: the pixels, a counter
+// that moves whenever they change, and a way to start from a black screen
+// with default settings.
 const std::uint8_t* framebuffer();
 std::uint32_t frame_version();
 void clear_device();

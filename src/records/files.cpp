@@ -34,10 +34,13 @@ void fail(char* f, std::size_t size, const char* suffix) {
     show_failure(f);
 }
 
-// Reads records 1, 2, ... from fp while the info panel counts them, and
-// returns true when the file holds more than the store takes. A read that
-// assigns at least one value is a record; the read after the last record the
-// store takes goes to scratch, only to tell whether there is more.
+// Reads records 1, 2, ... from fp, oknum following each read, and returns
+// true when the file holds more than the store takes. A read that assigns at
+// least one value is a record; the read after the last record the store
+// takes goes to scratch, only to tell whether there is more. The screen is
+// shown only when the program next waits for input, so of the info panel
+// counting the records only its last state could ever be seen: it is drawn
+// once, after the reading, which keeps a long file quick to load.
 bool read_records() {
     bool over = false;
     int got = 0;
@@ -51,9 +54,9 @@ bool read_records() {
             over = got >= 1;
         }
         oknum = n;
-        info();
         ++n;
     } while (got >= 1 && n <= max_records + 1);
+    info();
     return over;
 }
 

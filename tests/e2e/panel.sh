@@ -19,7 +19,7 @@ probes="
 5 25 000000
 39 30 000000    between NEW and LOAD
 124 41 AAAAAA   left of the Q of QUIT
-125 41 000000   the Q's first pixel
+126 41 000000   the top of the Q
 34 58 000000    left of Z+
 35 53 FFFFFF
 63 64 555555
@@ -70,8 +70,8 @@ check_probes
 e2e_move 208 96
 sleep 0.3
 e2e_shot
-[ "$(e2e_pixel 45 371)$(e2e_pixel 46 371)" = AAAAAA000000 ] || e2e_fail "read-out X is not 1.000"
-[ "$(e2e_pixel 45 381)" = 000000 ] || e2e_fail "read-out Y is not 2.000"
+[ "$(e2e_pixel 46 371)$(e2e_pixel 47 371)" = AAAAAA000000 ] || e2e_fail "read-out X is not 1.000"
+[ "$(e2e_pixel 45 381)$(e2e_pixel 46 381)" = AAAAAA000000 ] || e2e_fail "read-out Y is not 2.000"
 
 e2e_click 125 45
 e2e_wait_exit 10

@@ -1,0 +1,196 @@
+// Lines: the integer Bresenham line, both ends drawn, the same pixels
+// whichever end it starts from, clipped to the screen before it is walked, so
+// a line to (10^9, 10^9) costs no more than one across the screen.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/graphics.h"
+#include "platform/raster.h"
+
+namespace sagix {
+
+using namespace raster;
+
+namespace {
+
+__extension__ typedef __int128 wide;
+
+long long floor_div(wide a, long long b) {
+    wide q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return static_cast<long long>(q);
+}
+
+// Walks a line along its major axis a (a1 < a2, |db| <= da). The minor
+// coordinate at step t is b1 + floor((2 t db + da) / 2 da): the integer
+// Bresenham line, started directly at the first visible major position.
+template <bool x_major>
+void walk(long long a1, long long b1, long long a2, long long da, long long db, std::uint8_t c) {
+    const long long a_end = x_major ? screen_w - 1 : screen_h - 1;
+    const long long b_end = x_major ? screen_h - 1 : screen_w - 1;
+    const long long lo = std::max(a1, 0LL), hi = std::min(a2, a_end);
+    if (lo > hi) return;
+    const wide num = static_cast<wide>(2) * (lo - a1) * db + da;
+    long long b = b1 + floor_div(num, 2 * da);
+    long long rem = static_cast<long long>(num - static_cast<wide>(b - b1) * (2 * da));
+    for (long long a = lo; a <= hi; ++a) {
+        if (b >= 0 && b <= b_end) {
+            if (x_major)
+                fb[b][a] = c;
+            else
+                fb[a][b] = c;
+        } else if ((db > 0 && b > b_end) || (db < 0 && b < 0)) {
+            return;  // moving away from the screen
+        }
+        rem += 2 * db;
+        if (rem >= 2 * da) {
+            rem -= 2 * da;
+            ++b;
+        } else if (rem < 0) {
+            rem += 2 * da;
+            --b;
+        }
+    }
+}
+
+// Lines and circles that lie wholly on the screen are most of what the plot
+// draws, so they take paths that write pixels without a test. They give the
+// pixels of walk and of the midpoint loop exactly.
+
+// ceil(2^32 / d) (row 0) and floor(2^32 / d) (row 1) for the major lengths
+// of a line on the screen; 0 for d = 0.
+struct reciprocals {
+    std::uint64_t of[2][screen_w];
+};
+constexpr reciprocals make_reciprocals() {
+    reciprocals r{};
+    for (std::uint64_t d = 1; d < screen_w; ++d) {
+        r.of[0][d] = ((std::uint64_t{1} << 32) + d - 1) / d;
+        r.of[1][d] = (std::uint64_t{1} << 32) / d;
+    }
+    return r;
+}
+constexpr reciprocals recip = make_reciprocals();
+
+// Lines shorter than the screen is wide take a faster walk than walk. walk
+// takes the minor coordinate b1 + floor((2 t db + da) / 2 da) at major step
+// t; here its fraction is a 32-bit fixed-point sum whose carry makes the
+// minor step. The step, |db| * 2^32 / da, is rounded towards the exact one
+// through the reciprocal table: after t steps the sum is off by at most
+// t |db| < 640^2 units of 2^-32, less than the 2^32 / 2 da by which the exact
+// value can fall short of an integer, so every floor is the one walk finds.
+// A falling line runs the complement of the fraction, whose borrow becomes
+// the carry.
+struct slope {
+    std::uint32_t step;   // fraction added at each major step
+    std::uint32_t frac0;  // fraction at step 0
+};
+
+slope slope_of(int da, int db) {
+    const bool falls = db < 0;
+    const std::uint64_t mag = static_cast<std::uint64_t>(falls ? -db : db) * recip.of[falls][da];
+    // A diagonal steps on every pixel: the largest 32-bit step carries each
+    // time as well.
+    return {static_cast<std::uint32_t>(std::min<std::uint64_t>(mag, 0xFFFFFFFFu)),
+            falls ? 0x7FFFFFFFu : 0x80000000u};
+}
+
+// Minor steps taken in the first t major steps.
+long long carries(const slope& s, long long t) {
+    return static_cast<long long>((s.frac0 + static_cast<std::uint64_t>(t) * s.step) >> 32);
+}
+
+// count pixels from the framebuffer offset off, each step_a on from the last
+// and step_b more where the fraction carries. Every one lies on the screen.
+void run(int off, std::uint32_t frac, std::uint32_t step, int step_a, int step_b, int count,
+         std::uint8_t c) {
+    std::uint8_t* const px = pixels();
+#pragma GCC unroll 4
+    for (int k = 0; k < count; ++k) {
+        px[off] = c;
+        const std::uint32_t next = frac + step;
+        off += next < frac ? step_a + step_b : step_a;
+        frac = next;
+    }
+}
+
+// A line whose ends both lie on the screen, so every pixel does. One loop
+// serves all eight directions, chosen by selects rather than branches.
+void walk_inside(int x1, int y1, int x2, int y2, std::uint8_t c) {
+    const int dx = x2 - x1, dy = y2 - y1;
+    const bool x_major = std::abs(dx) >= std::abs(dy);
+    const int major = x_major ? dx : dy, minor = x_major ? dy : dx;
+    const bool back = major < 0;  // walk from the far end, as walk does
+    const int da = back ? -major : major, db = back ? -minor : minor;
+    const int unit_b = x_major ? screen_w : 1;
+    const slope s = slope_of(da, db);
+    run((back ? y2 : y1) * screen_w + (back ? x2 : x1), s.frac0, s.step, x_major ? 1 : screen_w,
+        db < 0 ? -unit_b : unit_b, da + 1, c);
+}
+
+// A short line that may leave the screen (a2 = a1 + da, |db| <= da < 640):
+// the steps whose pixels are on the screen form one range, found from the
+// carry count, and only that range is walked.
+template <bool x_major>
+void walk_short(long long a1, long long b1, int da, int db, std::uint8_t c) {
+    const long long a_end = x_major ? screen_w - 1 : screen_h - 1;
+    const long long b_end = x_major ? screen_h - 1 : screen_w - 1;
+    long long lo = std::max(-a1, 0LL), hi = std::min(a_end - a1, static_cast<long long>(da));
+    const slope s = slope_of(da, db);
+    const bool falls = db < 0;
+    // The carry counts that keep the minor coordinate on the screen.
+    const long long k_lo = falls ? b1 - b_end : -b1, k_hi = falls ? b1 : b_end - b1;
+    if (lo > hi || k_hi < 0 || k_lo > carries(s, da)) return;
+    // Both counts are now below 640 + 480, so the sums below stay small.
+    constexpr long long one = 1LL << 32;
+    if (k_lo > 0) lo = std::max(lo, (k_lo * one - s.frac0 + s.step - 1) / s.step);
+    if (s.step > 0) hi = std::min(hi, ((k_hi + 1) * one - s.frac0 + s.step - 1) / s.step - 1);
+    if (lo > hi) return;
+    const long long a = a1 + lo, b = falls ? b1 - carries(s, lo) : b1 + carries(s, lo);
+    const int unit_b = x_major ? screen_w : 1;
+    run(static_cast<int>(x_major ? b * screen_w + a : a * screen_w + b),
+        static_cast<std::uint32_t>(s.frac0 + static_cast<std::uint64_t>(lo) * s.step), s.step,
+        x_major ? 1 : screen_w, falls ? -unit_b : unit_b, static_cast<int>(hi - lo + 1), c);
+}
+
+// Any line, clipped to the screen as it is walked. Kept out of line so that
+// the common case above does not pay for its registers.
+[[gnu::noinline]] void line_clipped(int x1, int y1, int x2, int y2, std::uint8_t c) {
+    long long ax = x1, ay = y1, bx = x2, by = y2;
+    if (std::llabs(bx - ax) >= std::llabs(by - ay)) {
+        if (bx < ax) std::swap(ax, bx), std::swap(ay, by);
+        if (ax == bx) return plot(ax, ay, c);
+        if (ay == by && ay >= 0 && ay < screen_h) {
+            const long long lo = std::max(ax, 0LL), hi = std::min(bx, screen_w - 1LL);
+            if (lo <= hi) std::memset(&fb[ay][lo], c, hi - lo + 1);
+            return;
+        }
+        if (bx - ax < screen_w) return walk_short<true>(ax, ay, int(bx - ax), int(by - ay), c);
+        walk<true>(ax, ay, bx, bx - ax, by - ay, c);
+    } else {
+        if (by < ay) std::swap(ax, bx), std::swap(ay, by);
+        if (by - ay < screen_w) return walk_short<false>(ay, ax, int(by - ay), int(bx - ax), c);
+        walk<false>(ay, ax, by, by - ay, bx - ax, c);
+    }
+}
+
+}  // namespace
+
+void line(int x1, int y1, int x2, int y2) {
+    const std::uint8_t c = low4(draw_colour);
+    ++version;
+    if (on_screen(x1, y1) && on_screen(x2, y2) && y1 != y2)
+        walk_inside(x1, y1, x2, y2, c);
+    else
+        line_clipped(x1, y1, x2, y2, c);
+}
+
+void rectangle(int l, int t, int r, int b) {
+    line(l, t, r, t);
+    line(r, t, r, b);
+    line(l, b, r, b);
+    line(l, t, l, b);
+}
+
+}  // namespace sagix

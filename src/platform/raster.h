@@ -1,0 +1,34 @@
+// What the raster device's own files share: the framebuffer, the counter
+// that moves whenever it changes, and the current colours. Nothing outside
+// src/platform includes it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/graphics.h"
+
+namespace sagix::raster {
+
+extern std::uint8_t fb[screen_h][screen_w];  // colour numbers 0..15
+extern std::uint32_t version;                // moves on every drawing call
+extern int draw_colour;
+extern int fill_colour;
+
+inline std::uint8_t low4(int c) {
+    return static_cast<std::uint8_t>(c & 15);
+}
+
+// The framebuffer as one run of bytes, row after row.
+inline std::uint8_t* pixels() {
+    return &fb[0][0];
+}
+
+inline bool on_screen(long long px, long long py) {
+    return px >= 0 && px < screen_w && py >= 0 && py < screen_h;
+}
+
+inline void plot(long long x, long long y, std::uint8_t c) {
+    if (on_screen(x, y)) fb[y][x] = c;
+}
+
+}  // namespace sagix::raster
