@@ -1,16 +1,13 @@
 #include "core/about.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
 #include "core/program.h"
-#include "support/fixture.h"
+#include "support/screen.h"
+#include "support/temp_dir.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -21,16 +18,6 @@ using bytes = std::vector<unsigned char>;
 
 constexpr std::size_t picture_size = 118 + 180 * 180;
 
-void write_file(const fs::path& path, const bytes& data) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-}
-
-bytes screen() {
-    return bytes(framebuffer(), framebuffer() + screen_w * screen_h);
-}
-
 // A picture whose every byte differs from its neighbours, behind a header
 // that is not a BMP header at all.
 bytes varied_picture() {
@@ -40,33 +27,19 @@ bytes varied_picture() {
     return data;
 }
 
-// Each test runs in its own empty directory.
-class About : public test::Sagix {
-   protected:
-    void SetUp() override {
-        test::Sagix::SetUp();
-        old_dir = fs::current_path();
-        std::string tmpl = (fs::temp_directory_path() / "sagix_about_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-        test::Sagix::TearDown();
-    }
+using test::write_file;
 
+// Each test runs in its own empty directory.
+class About : public test::InTempDir {
+   protected:
     // The splash as it stands while it waits for its click.
-    bytes shown_with(const bytes& file) {
+    test::pixels shown_with(const bytes& file) {
         write_file("sagix.bmp", file);
         clear_device();
         reset_state();
         EXPECT_THROW(about(), script::script_end);
-        return screen();
+        return test::grab();
     }
-
-    fs::path old_dir, dir;
 };
 
 // The pixel the picture file gives to screen (sx, sy), for rows 112 to 290.
@@ -77,7 +50,7 @@ int file_pixel(const bytes& file, int sx, int sy) {
 
 TEST_F(About, ExactFileShowsItsBottomRowsInTheFramedWindow) {
     const bytes file = varied_picture();
-    const bytes shown = shown_with(file);
+    const test::pixels shown = shown_with(file);
     auto at = [&](int sx, int sy) { return shown[sy * screen_w + sx]; };
     int wrong = 0;
     for (int sy = 112; sy <= 290; ++sy)
@@ -101,16 +74,16 @@ TEST_F(About, ExactFileShowsItsBottomRowsInTheFramedWindow) {
 
 TEST_F(About, TopRowOfThePictureIsNotDrawn) {
     bytes file = varied_picture();
-    const bytes first = shown_with(file);
+    const test::pixels first = shown_with(file);
     for (std::size_t p = picture_size - 180; p < picture_size; ++p) file[p] ^= 0xFF;
-    EXPECT_EQ(shown_with(file), first);
+    EXPECT_TRUE(test::same_pixels(shown_with(file), first));
     file[picture_size - 181] ^= 0xFF;
     EXPECT_NE(shown_with(file), first);
 }
 
 TEST_F(About, ByteA5GivesColoursTenAndFive) {
     bytes file(picture_size, 0xA5);
-    const bytes shown = shown_with(file);
+    const test::pixels shown = shown_with(file);
     for (int sy = 112; sy <= 290; ++sy)
         for (int sx = 139; sx <= 498; sx += 2) {
             ASSERT_EQ(shown[sy * screen_w + sx], 10) << sx << "," << sy;
@@ -122,7 +95,7 @@ TEST_F(About, ByteA5GivesColoursTenAndFive) {
 // picture black on the green field.
 TEST_F(About, BytesAShortFileLacksAreBlack) {
     bytes file(118 + 100, 0xFF);
-    bytes shown = shown_with(file);
+    test::pixels shown = shown_with(file);
     for (int sx = 139; sx <= 498; ++sx) EXPECT_EQ(shown[290 * screen_w + sx], sx < 339 ? 15 : 0);
     EXPECT_EQ(shown[289 * screen_w + 139], 0);
     EXPECT_EQ(shown[112 * screen_w + 498], 0);
@@ -140,11 +113,11 @@ TEST_F(About, ClickPutsTheScreenBackExactly) {
         for (int sx = 160; sx < 640; ++sx) putpixel(sx, sy, sx * 3 + sy);
     init_mouse();
     mouse_on();
-    const bytes before = screen();
+    const test::pixels before = test::grab();
     const int seen = script::visibility();
     script::click(0, 470);
     about();
-    EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(test::same_pixels(test::grab(), before));
     EXPECT_EQ(script::visibility(), seen);
     EXPECT_EQ(script::clock_ms(), 50 + 300 + 200);
     EXPECT_EQ(buffer, nullptr);
@@ -161,24 +134,14 @@ TEST_F(About, ClosingPressRunsTheCommandUnderIt) {
     mouse_on();
     script::click(50, 5);
     script::click(140, 45);
-    try {
-        check_mouse();
-        FAIL() << "the loop returned";
-    } catch (const script::program_exit& e) {
-        EXPECT_EQ(e.status, 0);
-    }
+    EXPECT_EQ(test::exit_status(check_mouse), 0);
     EXPECT_EQ(script::samples_left(), 1);
 }
 
 TEST_F(About, MissingPictureEndsTheProgramWithTheMessage) {
     setup();
     testing::internal::CaptureStdout();
-    int status = -1;
-    try {
-        about();
-    } catch (const script::program_exit& e) {
-        status = e.status;
-    }
+    const int status = test::exit_status(about);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "SAGIX.BMP File required");
     EXPECT_EQ(status, 1);
     // The empty window stays up and graphics are not closed.
@@ -202,8 +165,7 @@ TEST_F(About, GeneratedPictureIsARealBmpDrawnAsStored) {
         const SDL_Color c = img->format->palette->colors[k];
         EXPECT_EQ(std::uint32_t(c.r << 16 | c.g << 8 | c.b), palette[k]) << k;
     }
-    std::ifstream in(made, std::ios::binary);
-    const bytes shown = shown_with(bytes(std::istreambuf_iterator<char>(in), {}));
+    const test::pixels shown = shown_with(test::read_bytes(made));
     int wrong = 0, colours = 0;
     bool used[16] = {};
     for (int py = 1; py < 180; ++py) {

@@ -1,6 +1,5 @@
 #include "core/dispatch.h"
 
-#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
@@ -19,6 +18,7 @@
 #include "settings/options.h"
 #include "settings/view.h"
 #include "support/fixture.h"
+#include "support/screen.h"
 
 namespace sagix {
 namespace {
@@ -240,13 +240,7 @@ TEST_F(Dispatch, LaterTestsSeeThePositionACommandLeaves) {
 
 TEST_F(Dispatch, QuitPressesItsButtonAndExitsWithZero) {
     script::click(125, 45);
-    int status = -1;
-    try {
-        check_mouse();
-    } catch (const script::program_exit& e) {
-        status = e.status;
-    }
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(test::exit_status(check_mouse), 0);
     EXPECT_FALSE(script::display_open());
     EXPECT_EQ(script::clock_ms(), 50);  // the press of its button
 }
@@ -254,12 +248,12 @@ TEST_F(Dispatch, QuitPressesItsButtonAndExitsWithZero) {
 TEST_F(Dispatch, SetOnlyShowsItsPress) {
     setup();
     mouse = {40, 85};  // the pointer already there: the read-out stays as it is
-    const std::vector<std::uint8_t> before(framebuffer(), framebuffer() + screen_w * screen_h);
+    const test::pixels before = test::grab();
     script::click(40, 85);
     EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_EQ(script::clock_ms(), 50);
     EXPECT_EQ(script::visibility(), -1);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), framebuffer()));
+    EXPECT_TRUE(test::same_pixels(test::grab(), before));
     EXPECT_EQ(zoom, 48.0f);
     EXPECT_EQ(orjx, 160);
     EXPECT_EQ(n, 2);

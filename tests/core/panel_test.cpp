@@ -1,32 +1,19 @@
 #include <array>
-#include <cstring>
-#include <string>
-#include <vector>
 
 #include "core/program.h"
 #include "core/state.h"
 #include "platform/graphics.h"
 #include "support/fixture.h"
+#include "support/pieces.h"
 
 namespace sagix {
 namespace {
 
 using Panel = test::Sagix;
 
-using screen = std::vector<std::uint8_t>;
-
-screen snapshot() {
-    return screen(framebuffer(), framebuffer() + screen_w * screen_h);
-}
-
-// "" when the screens match, else the first pixel where they differ.
-std::string difference(const screen& got, const screen& want) {
-    for (int k = 0; k < screen_w * screen_h; ++k)
-        if (got[k] != want[k])
-            return std::to_string(k % screen_w) + "," + std::to_string(k / screen_w) + ": " +
-                   std::to_string(got[k]) + " instead of " + std::to_string(want[k]);
-    return "";
-}
+using test::drawn_by;
+using test::grab;
+using test::same_pixels;
 
 // Every button of the panel at its pixel row, with the column its label must
 // start at: x1 + (w - 8 * length) / 2 + 1.
@@ -75,19 +62,8 @@ const button buttons[] = {
     {120, 276, 38, ">>>", 128},
 };
 
-// A face with its label alone on a black screen, for comparing faces.
-screen face_with_label(const button& b) {
-    clear_device();
-    setfillstyle(1, 7);
-    bar(b.x + 1, b.y + 1, b.x + b.w - 1, b.y + 10);
-    setcolor(0);
-    outtextxy(b.label_x, b.y + 2, b.label);
-    return snapshot();
-}
-
 // The panel as the layout describes it, drawn pixel rectangle by rectangle.
-screen expected_panel(int pen, int paper, int grid) {
-    clear_device();
+void draw_panel(int pen, int paper, int grid) {
     auto fill = [](int c, int l, int t, int r, int b) {
         setfillstyle(1, c);
         bar(l, t, r, b);
@@ -111,13 +87,12 @@ screen expected_panel(int pen, int paper, int grid) {
         fill(8, box[0], box[3], box[2], box[3]);
         fill(7, box[0] + 1, box[1] + 1, box[2] - 1, box[3] - 1);
     }
-    return snapshot();
 }
 
 TEST_F(Panel, SetupDrawsExactlyTheLayout) {
     setup();
-    const screen drawn = snapshot();
-    EXPECT_EQ(difference(drawn, expected_panel(14, 8, 7)), "");
+    const test::pixels drawn = grab();
+    EXPECT_TRUE(same_pixels(drawn, drawn_by([] { draw_panel(14, 8, 7); })));
     for (int py = 0; py < screen_h; ++py)
         for (int px = 159; px < screen_w; ++px)
             ASSERT_EQ(drawn[py * screen_w + px], 0) << px << "," << py;
@@ -128,7 +103,7 @@ TEST_F(Panel, SwatchesTakeTheColoursOfTheirRows) {
     papercolor = 2;
     gridcolor = 4;
     setup();
-    const screen drawn = snapshot();
+    const test::pixels drawn = grab();
     // The grid swatch is one row shorter than the other two.
     const int swatch_rows[][3] = {{1, 134, 141}, {2, 147, 154}, {4, 160, 166}};
     for (const auto& s : swatch_rows) {
@@ -141,7 +116,7 @@ TEST_F(Panel, SwatchesTakeTheColoursOfTheirRows) {
         EXPECT_EQ(getpixel(127, s[1] - 1), 7) << s[1];
         EXPECT_EQ(getpixel(127, s[2] + 1), 7) << s[2];
     }
-    EXPECT_EQ(difference(drawn, expected_panel(1, 2, 4)), "");
+    EXPECT_TRUE(same_pixels(drawn, drawn_by([] { draw_panel(1, 2, 4); })));
 }
 
 // Lit edges white, shadow edges dark grey, and the corners where they meet
@@ -165,14 +140,10 @@ TEST_F(Panel, EveryKindOfButtonHasItsBevel) {
 
 TEST_F(Panel, LabelsAreCentredOnTheirFaces) {
     setup();
-    const screen drawn = snapshot();
     for (const button& b : buttons) {
         if (b.y == 132 || b.y == 145 || b.y == 158) continue;  // under a swatch
-        const screen want = face_with_label(b);
-        for (int py = b.y + 1; py <= b.y + 10; ++py)
-            for (int px = b.x + 1; px < b.x + b.w; ++px)
-                ASSERT_EQ(drawn[py * screen_w + px], want[py * screen_w + px])
-                    << b.label << " at " << px << "," << py;
+        const test::rect face{b.x + 1, b.y + 1, b.x + b.w - 1, b.y + 10};
+        ASSERT_TRUE(test::text_shown(face, b.label_x, b.y + 2, b.label)) << b.label;
     }
 }
 
@@ -207,15 +178,10 @@ TEST_F(Panel, FailedGraphicsStartPrintsAndExitsWithOne) {
     script::fail_display(true);
     clear_device();
     testing::internal::CaptureStdout();
-    int status = -1;
-    try {
-        setup();
-    } catch (const script::program_exit& e) {
-        status = e.status;
-    }
+    const int status = test::exit_status(setup);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Graphics error ...\n");
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(difference(snapshot(), screen(screen_w * screen_h, 0)), "");
+    EXPECT_EQ(test::lit_pixels(), 0);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 // invariants at every reading of the mouse and writes only into the
 // directory it runs in. A failing seed replays exactly.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
+#include "support/temp_dir.h"
 
 namespace sagix {
 namespace {
@@ -112,12 +113,9 @@ class input_maker {
 class Soak : public ::testing::TestWithParam<unsigned> {
    protected:
     void SetUp() override {
-        home = fs::current_path();
-        dir = fs::temp_directory_path() /
-              ("sagix-soak-" + std::to_string(getpid()) + "-" + std::to_string(GetParam()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "work");
-        fs::current_path(dir / "work");
+        root.emplace();
+        fs::create_directory("work");
+        fs::current_path("work");
         write_file("sagix.bmp", 32518, 0x5A);
         write_file("BMP.HDR", 118, 0x42);
         reset_state();
@@ -128,11 +126,10 @@ class Soak : public ::testing::TestWithParam<unsigned> {
     }
     void TearDown() override {
         script::on_read(nullptr);
-        fs::current_path(home);
-        fs::remove_all(dir);
+        root.reset();
         reset_state();
     }
-    fs::path home, dir;
+    std::optional<test::temp_dir> root;
 };
 
 TEST_P(Soak, RandomInputKeepsTheInvariants) {
@@ -157,9 +154,9 @@ TEST_P(Soak, RandomInputKeepsTheInvariants) {
     std::printf("seed %u: %d runs, %d readings, %d samples and %d keys left\n", GetParam(), runs,
                 reads, script::samples_left(), script::keys_left());
     std::set<std::string> outside;
-    for (const auto& e : fs::directory_iterator(dir)) outside.insert(e.path().filename());
+    for (const auto& e : fs::directory_iterator(root->path())) outside.insert(e.path().filename());
     EXPECT_EQ(outside, std::set<std::string>{"work"});
-    for (const auto& e : fs::directory_iterator(dir / "work"))
+    for (const auto& e : fs::directory_iterator(root->path() / "work"))
         EXPECT_TRUE(e.is_regular_file()) << e.path();
 }
 

@@ -1,54 +1,26 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # In the real window: LOAD a data file, then .BMP saves the plot area, and the
 # file's pixels, decoded from its 4-bit data, are the colour numbers a
 # screenshot of the plot area showed just before (its RGB values mapped back
 # through the palette).
-set -euo pipefail
+# Usage: bmp_export.sh /path/to/sagix
+set -u
+. "$(dirname "$0")/lib.sh"
 bin=$(realpath "$1")
-work=$(mktemp -d)
-# 800 x 600 holds the window at scale 1, so window pixels are screen pixels.
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-app=
-trap 'kill $app "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-display=:$(head -n 1 "$work/display")
-rm "$work/display"
-export DISPLAY=$display
-cd "$work"
-
-fail() { echo "bmp export: $*"; exit 1; }
+cd "$E2E_DIR" || e2e_fail "no work directory"
 
 printf '%s\n' '-2 -2 3 1' '1 -3 -1 2' '0.5 1.5 2 -2' '-3 2 1 1' >field.txt
 
-"$bin" >out.txt 2>err.txt &
-app=$!
-wid=$(timeout 20 xdotool search --sync --name '^sagix$' | head -1)
-[ -n "$wid" ] || fail "no window"
-# A press held long enough for the program to see it down.
-click() {
-    xdotool mousemove --window "$wid" "$1" "$2"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.5
-}
-type_name() {
-    xdotool type --delay 30 "$1"
-    xdotool key Return
-}
-sleep 0.5
-click 5 450  # closes the splash on a spot of the panel that runs nothing
-click 60 32  # LOAD
-type_name field.txt
-sleep 1
+e2e_start_xvfb 64
+e2e_open "$bin"
+# The window's own pixels are read below as logical ones.
+[ "$SCALE" = 1 ] || e2e_fail "scale $SCALE on a 1024x768 screen"
+e2e_click 60 32 # LOAD
+e2e_type field.txt
 
 # The palette's colour numbers of the plot area (x 160..639), row by row.
 plot_indices() {
-    xwd -silent -id "$wid" | od -An -v -tu1 | awk '
+    xwd -silent -id "$WIN" | od -An -v -tu1 | awk '
     BEGIN {
         split("000000 0000aa 00aa00 00aaaa aa0000 aa00aa aa5500 aaaaaa " \
               "555555 5555ff 55ff55 55ffff ff5555 ff55ff ffff55 ffffff", hex, " ")
@@ -96,25 +68,22 @@ bmp_indices() {
 }
 
 plot_indices >before.txt
-[ "$(wc -l <before.txt)" -eq 230400 ] || fail "screenshot gave $(wc -l <before.txt) pixels"
+[ "$(wc -l <before.txt)" -eq 230400 ] || e2e_fail "screenshot gave $(wc -l <before.txt) pixels"
 
-click 100 45  # .BMP
-type_name PLOT
-for _ in $(seq 100); do [ -f PLOT.BMP ] && break; sleep 0.1; done
-[ -f PLOT.BMP ] || fail "no PLOT.BMP written"
+e2e_click 100 45 # .BMP
+e2e_type PLOT
+e2e_wait_file PLOT.BMP 10 || e2e_fail "no PLOT.BMP written"
 sleep 0.5
-[ "$(stat -c %s PLOT.BMP)" -eq 115318 ] || fail "PLOT.BMP is $(stat -c %s PLOT.BMP) bytes"
-[ "$(head -c 2 PLOT.BMP)" = BM ] || fail "PLOT.BMP does not start with BM"
+[ "$(stat -c %s PLOT.BMP)" -eq 115318 ] || e2e_fail "PLOT.BMP is $(stat -c %s PLOT.BMP) bytes"
+[ "$(head -c 2 PLOT.BMP)" = BM ] || e2e_fail "PLOT.BMP does not start with BM"
 bmp_indices PLOT.BMP >file.txt
-cmp -s before.txt file.txt || fail "the file's pixels differ from the screen: $(cmp before.txt file.txt)"
+cmp -s before.txt file.txt || e2e_fail "the file's pixels differ from the screen: $(cmp before.txt file.txt)"
 
 # The plot is drawn again once it was read.
 plot_indices >after.txt
-cmp -s before.txt after.txt || fail "the plot was not redrawn"
+cmp -s before.txt after.txt || e2e_fail "the plot was not redrawn"
 
-click 140 45  # QUIT
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" -eq 0 ] || fail "QUIT gave status $status"
-echo "bmp export: file matches the screen"
+e2e_click 140 45 # QUIT
+e2e_wait_exit 10
+[ "$APP_STATUS" = 0 ] || e2e_fail "QUIT gave status $APP_STATUS"
+echo "bmp_export: ok"

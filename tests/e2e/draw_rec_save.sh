@@ -6,9 +6,9 @@ set -u
 bin=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
 
-# A pointer move without a press, to window-relative logical (X, Y).
+# A pointer move without a press.
 move() {
-    xdotool mousemove $((WIN_X + $1 * SCALE + SCALE / 2)) $((WIN_Y + $2 * SCALE + SCALE / 2))
+    e2e_move "$1" "$2"
     sleep 0.2
 }
 
@@ -18,25 +18,15 @@ press() {
     sleep 0.5
 }
 
-# One value into the open entry field, then Enter.
-value() {
-    [ -n "$1" ] && xdotool type --delay 50 -- "$1"
-    xdotool key Return
-    sleep 0.5
-}
-
 e2e_start_xvfb 76
-e2e_start_app "$bin"
-e2e_wait_window
-sleep 0.5
-press 5 450 # closes the splash on a dead spot of the panel
+e2e_open "$bin"
 
 press 130 32 # REC, at record 1 of an empty store
-value 0.5
-value -1.5
-value 2
-value 3
-value ""
+e2e_type 0.5
+e2e_type -1.5
+e2e_type 2
+e2e_type 3
+e2e_type ""
 
 # Each drawing ends after a move that changes both coordinates: from data
 # (1, 2) to (2, 1), and from (3, 5) to (4, 3).
@@ -51,11 +41,8 @@ press 352 144
 e2e_wait_pixel 232 72 FFFF55 5 || e2e_fail "the drawn vector is not shown"
 
 press 100 32 # SAVE
-value out.dat
-for _ in $(seq 50); do
-    [ -f "$E2E_DIR/out.dat" ] && break
-    sleep 0.1
-done
+e2e_type out.dat
+e2e_wait_file out.dat 5
 expected='0.500000 -1.500000 2.000000 3.000000
 1.000000 2.000000 1.000000 1.000000
 3.000000 5.000000 1.000000 2.000000'

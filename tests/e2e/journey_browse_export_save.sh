@@ -16,21 +16,10 @@ cat >"$E2E_DIR/field.txt" <<'DATA'
 DATA
 
 e2e_start_xvfb 61
-e2e_start_app "$bin"
-e2e_wait_window
-sleep 0.5
-e2e_click 5 450  # closes the splash
-sleep 0.5
-
-type_entry() {
-    sleep 0.5
-    xdotool type --delay 20 "$1"
-    xdotool key Return
-    sleep 0.8
-}
+e2e_open "$bin"
 
 e2e_click 60 32  # LOAD
-type_entry field.txt
+e2e_type field.txt
 # After LOAD the current record is the free slot 6: back to 1, then on to 4.
 for k in 1 2 3 4 5; do e2e_click 10 282; sleep 0.3; done
 for k in 1 2 3; do e2e_click 140 282; sleep 0.3; done
@@ -41,7 +30,7 @@ e2e_wait_pixel 380 168 000000 3 || e2e_fail "record 4 not highlighted: $(e2e_pix
 [ "$(e2e_pixel 280 168)" = FFFF55 ] || e2e_fail "record 3 not yellow: $(e2e_pixel 280 168)"
 
 e2e_click 100 45  # .BMP
-type_entry PIC
+e2e_type PIC
 pic=$E2E_DIR/PIC.BMP
 [ -f "$pic" ] || e2e_fail "PIC.BMP not written"
 [ "$(stat -c %s "$pic")" = 115318 ] || e2e_fail "PIC.BMP is $(stat -c %s "$pic") bytes"
@@ -52,7 +41,7 @@ byte() { od -An -tu1 -j $((118 + (479 - $2) * 240 + ($1 - 160) / 2)) -N 1 "$pic"
 [ $(($(byte 170 10) >> 4)) = 8 ] || e2e_fail "the picture lost the paper"
 
 e2e_click 100 32  # SAVE
-type_entry out.txt
+e2e_type out.txt
 printf '%s\n' '1.000000 1.000000 1.000000 0.000000' '2.000000 2.000000 0.000000 1.000000' \
     '2.000000 3.500000 1.000000 0.000000' '4.000000 3.500000 1.000000 0.000000' \
     '6.000000 6.000000 -1.000000 -1.000000' >"$E2E_DIR/want.txt"
@@ -61,6 +50,6 @@ cmp -s "$E2E_DIR/out.txt" "$E2E_DIR/want.txt" || e2e_fail "out.txt: $(cat "$E2E_
 e2e_click 140 45  # QUIT
 e2e_wait_exit 5
 [ "$APP_STATUS" = 0 ] || e2e_fail "QUIT ended with $APP_STATUS"
-[ "$(ls "$E2E_DIR" | grep -v -e '^xvfb' -e '^app\.' -e '\.xwd$' | sort | tr '\n' ' ')" = "PIC.BMP field.txt out.txt want.txt " ] ||
+[ "$(e2e_app_files | tr '\n' ' ')" = "PIC.BMP field.txt out.txt want.txt " ] ||
     e2e_fail "unexpected files: $(ls "$E2E_DIR")"
 echo PASS

@@ -7,11 +7,7 @@ set -u
 bin=$(realpath "$1")
 
 e2e_start_xvfb 62
-e2e_start_app "$bin"
-e2e_wait_window
-sleep 0.5
-e2e_click 5 450  # closes the splash
-sleep 0.5
+e2e_open "$bin"
 
 e2e_click 80 20  # Type: RADIAL
 sleep 0.5

@@ -4,7 +4,13 @@
 #   e2e_stop_xvfb             stops it early (to start another one)
 #   e2e_start_app BINARY      runs BINARY from a fresh temp dir ($E2E_DIR); sets APP_PID
 #   e2e_wait_window           waits for the "sagix" window; sets WIN, WIN_X, WIN_Y, SCALE
+#   e2e_open BINARY           e2e_start_app and e2e_wait_window, then closes the start-up
+#                             splash with a click on a spot of the panel that runs nothing
+#   e2e_move X Y              moves the pointer to window-relative logical pixel (X, Y)
 #   e2e_click X Y [BUTTON]    clicks at window-relative logical pixel (X, Y), default button 1
+#   e2e_type TEXT             types TEXT (none when empty) and Enter into the field a click opened
+#   e2e_wait_file NAME S      waits at most S seconds for $E2E_DIR/NAME; 1 on timeout
+#   e2e_app_files             the names in $E2E_DIR but the helpers' own, sorted, one a line
 #   e2e_shot [PNG]            screenshot (kept for e2e_pixel); also as PNG if named (needs convert)
 #   e2e_pixel X Y             colour of logical pixel (X, Y) in the last shot, as RRGGBB
 #   e2e_wait_pixel X Y RGB S  shoots until (X, Y) shows RGB, at most S seconds; 1 on timeout
@@ -68,10 +74,45 @@ e2e_wait_window() {
     [ "$SCALE" -ge 1 ] || SCALE=1
 }
 
-e2e_click() {
+e2e_open() {
+    e2e_start_app "$1"
+    e2e_wait_window
+    sleep 0.5
+    e2e_click 5 450
+    sleep 0.5
+}
+
+e2e_move() {
     xdotool mousemove $((WIN_X + $1 * SCALE + SCALE / 2)) $((WIN_Y + $2 * SCALE + SCALE / 2))
+}
+
+e2e_click() {
+    e2e_move "$1" "$2"
     sleep 0.1
     xdotool click "${3:-1}"
+}
+
+# The pauses give the field time to open and the program time to take the
+# keys and act on the Enter.
+e2e_type() {
+    sleep 0.5
+    [ -z "$1" ] || xdotool type --delay 30 -- "$1"
+    xdotool key Return
+    sleep 0.8
+}
+
+e2e_wait_file() {
+    local k
+    for k in $(seq $(($2 * 10))); do
+        [ -f "$E2E_DIR/$1" ] && return 0
+        sleep 0.1
+    done
+    [ -f "$E2E_DIR/$1" ]
+}
+
+e2e_app_files() {
+    ls -A "$E2E_DIR" | grep -v -x -e xvfb.ready -e xvfb.log -e app.out -e app.err -e shot.xwd |
+        LC_ALL=C sort
 }
 
 # One 32-bit big-endian field of the screenshot's XWD header.

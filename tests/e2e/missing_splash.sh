@@ -1,27 +1,16 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # A copy of sagix in a directory without sagix.bmp, and none beside it: the
 # program says why it cannot go on and ends with status 1.
-set -euo pipefail
+# Usage: missing_splash.sh /path/to/sagix
+set -u
+. "$(dirname "$0")/lib.sh"
 bin=$(realpath "$1")
-work=$(mktemp -d)
-# 800 x 600 holds the window at scale 1, so window pixels are screen pixels.
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-display=:$(head -n 1 "$work/display")
-rm "$work/display"
 
-cp "$bin" "$work/sagix"
-cd "$work"
-status=0
-DISPLAY=$display timeout 30 ./sagix >out.txt 2>err.txt || status=$?
-if [ "$status" -ne 1 ]; then
-    echo "status $status, want 1"; cat err.txt; exit 1
-fi
-if ! printf 'SAGIX.BMP File required' | cmp -s - out.txt; then
-    echo "output was:"; od -c out.txt; exit 1
-fi
-echo "missing splash: status 1 and the message"
+e2e_start_xvfb 65
+cp "$bin" "$E2E_DIR/sagix" || e2e_fail "cannot copy $bin"
+e2e_start_app "$E2E_DIR/sagix"
+e2e_wait_exit 30
+[ "$APP_STATUS" = 1 ] || e2e_fail "status $APP_STATUS, want 1: $(cat "$E2E_DIR/app.err")"
+printf 'SAGIX.BMP File required' | cmp -s - "$E2E_DIR/app.out" ||
+    e2e_fail "output was: $(od -c "$E2E_DIR/app.out")"
+echo "missing_splash: ok"

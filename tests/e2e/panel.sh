@@ -54,14 +54,8 @@ check_probes() {
     [ $bad = 0 ] || e2e_fail "the panel differs at the probes above"
 }
 
-# A start-up splash, when there is one, waits for a click: the dead spot
-# below the read-out box closes it and runs nothing.
 start() {
-    e2e_start_app "$bin"
-    e2e_wait_window
-    sleep 0.5
-    e2e_click 5 450
-    sleep 0.5
+    e2e_open "$bin"
     e2e_wait_pixel 1 1 AAAAAA 5 || e2e_fail "no panel on the screen"
 }
 
@@ -73,7 +67,7 @@ check_probes
 
 # (208, 96) is data (1, 2) in the start view: "X: 1.000" and "Y: 2.000". The
 # 1 and the 0 differ in their top rows at columns 45 and 46.
-xdotool mousemove $((WIN_X + 208)) $((WIN_Y + 96))
+e2e_move 208 96
 sleep 0.3
 e2e_shot
 [ "$(e2e_pixel 46 371)$(e2e_pixel 47 371)" = AAAAAA000000 ] || e2e_fail "read-out X is not 1.000"

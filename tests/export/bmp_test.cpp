@@ -2,18 +2,15 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/program.h"
-#include "support/fixture.h"
+#include "support/screen.h"
+#include "support/temp_dir.h"
 #include "ui/request.h"
 
 namespace sagix {
@@ -24,57 +21,25 @@ using bytes = std::vector<unsigned char>;
 
 constexpr std::size_t file_size = 115318;
 
-bytes read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const fs::path& path, const bytes& data) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-}
-
-bytes screen() {
-    return bytes(framebuffer(), framebuffer() + screen_w * screen_h);
-}
-
-// The pixels of the request panel's rectangle.
-bytes panel() {
-    bytes out;
-    for (int py = 200; py <= 280; ++py)
-        for (int px = 100; px <= 540; ++px)
-            out.push_back(static_cast<unsigned char>(getpixel(px, py)));
-    return out;
-}
+constexpr test::rect panel{100, 200, 540, 280};  // the request panel
 
 // The panel as it looks with the failure message s2 in it, drawn after the
 // block that an interrupted command held is let go.
-bytes failure_panel(const char* s2) {
+test::pixels failure_panel(const char* s2) {
     reset_state();
     request("SYSTEM REQUEST", s2);
-    bytes out = panel();
+    test::pixels out = test::grab(panel);
     request_off();
     return out;
 }
 
 // Each test runs in its own empty directory, with the generated template
 // copied in unless it removes it.
-class Bmp : public test::Sagix {
+class Bmp : public test::InTempDir {
    protected:
     void SetUp() override {
-        test::Sagix::SetUp();
-        old_dir = fs::current_path();
-        std::string tmpl = (fs::temp_directory_path() / "sagix_bmp_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        fs::current_path(dir);
+        test::InTempDir::SetUp();
         fs::copy_file(fs::path(SAGIX_ASSET_DIR) / "BMP.HDR", "BMP.HDR");
-    }
-    void TearDown() override {
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-        test::Sagix::TearDown();
     }
 
     // .BMP with the name typed in; a click is queued for a failure panel.
@@ -83,16 +48,10 @@ class Bmp : public test::Sagix {
         script::click(0, 470);
         bmp();
     }
-
-    std::vector<std::string> files() const {
-        std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-
-    fs::path old_dir, dir;
 };
+
+using test::files_here;
+using test::write_file;
 
 void fill_plot(int colour) {
     setfillstyle(1, colour);
@@ -100,7 +59,7 @@ void fill_plot(int colour) {
 }
 
 TEST_F(Bmp, FullExportIsAlways115318BytesBehindTheTemplateHeader) {
-    const bytes header = read_file("BMP.HDR");
+    const bytes header = test::read_bytes("BMP.HDR");
     ASSERT_EQ(header.size(), 118u);
     const auto pictures = {+[] {}, +[] { fill_plot(15); },
                            +[] {
@@ -112,7 +71,7 @@ TEST_F(Bmp, FullExportIsAlways115318BytesBehindTheTemplateHeader) {
         clear_device();
         draw();
         export_as("PICTURE");
-        const bytes out = read_file("PICTURE.BMP");
+        const bytes out = test::read_bytes("PICTURE.BMP");
         ASSERT_EQ(out.size(), file_size);
         EXPECT_TRUE(std::equal(header.begin(), header.end(), out.begin()));
     }
@@ -121,7 +80,7 @@ TEST_F(Bmp, FullExportIsAlways115318BytesBehindTheTemplateHeader) {
 TEST_F(Bmp, AllColourEightGivesEveryPixelByte0x88) {
     fill_plot(8);
     export_as("GREY");
-    const bytes out = read_file("GREY.BMP");
+    const bytes out = test::read_bytes("GREY.BMP");
     ASSERT_EQ(out.size(), file_size);
     EXPECT_EQ(std::count(out.begin() + 118, out.end(), 0x88), 115200);
 }
@@ -146,7 +105,7 @@ TEST_F(Bmp, OnePixelLandsInItsByteAndHalf) {
         clear_device();
         putpixel(c.x, c.y, 14);
         export_as("ONE");
-        const bytes out = read_file("ONE.BMP");
+        const bytes out = test::read_bytes("ONE.BMP");
         ASSERT_EQ(out.size(), file_size);
         EXPECT_EQ(out[c.offset], c.value) << c.x << "," << c.y;
         EXPECT_EQ(std::count(out.begin() + 118, out.end(), 0), 115199) << c.x << "," << c.y;
@@ -158,8 +117,8 @@ TEST_F(Bmp, OutputIsTheTypedNameWithBmpAppended) {
         {"PICTURE", "PICTURE.BMP"}, {"PICTURE.BMP", "PICTURE.BMP.BMP"}, {"", ".BMP"}};
     for (const auto& [typed, made] : cases) {
         export_as(typed);
-        EXPECT_EQ(read_file(made).size(), file_size) << typed;
-        EXPECT_THAT(files(), testing::UnorderedElementsAre("BMP.HDR", made)) << typed;
+        EXPECT_EQ(test::read_bytes(made).size(), file_size) << typed;
+        EXPECT_THAT(files_here(), testing::UnorderedElementsAre("BMP.HDR", made)) << typed;
         fs::remove(made);
     }
 }
@@ -175,7 +134,7 @@ TEST_F(Bmp, TemplateBytesAreCopiedAndAShortOneFilledWith0xFF) {
             tmpl[k] = static_cast<unsigned char>(255 - k * 3);
         write_file("BMP.HDR", tmpl);
         export_as("T");
-        const bytes out = read_file("T.BMP");
+        const bytes out = test::read_bytes("T.BMP");
         ASSERT_EQ(out.size(), file_size) << c.length;
         EXPECT_TRUE(std::equal(tmpl.begin(), tmpl.begin() + c.copied, out.begin())) << c.length;
         EXPECT_EQ(std::count(out.begin() + c.copied, out.begin() + 118, 0xFF), 118 - c.copied)
@@ -188,17 +147,17 @@ TEST_F(Bmp, WithoutTemplateNothingIsWrittenAndTheScreenStays) {
     setup();
     fill_plot(3);
     putpixel(300, 240, 12);
-    const bytes before = screen();
+    const test::pixels before = test::grab();
     export_as("PICTURE");
-    EXPECT_EQ(screen(), before);
-    EXPECT_TRUE(files().empty());
+    EXPECT_TRUE(test::same_pixels(test::grab(), before));
+    EXPECT_TRUE(files_here().empty());
     EXPECT_EQ(script::samples_left(), 1);  // the press closed the message
 
     // The message, seen while the panel waits for its click.
     script::enter("PICTURE");
     EXPECT_THROW(bmp(), script::script_end);
-    const bytes shown = panel();
-    EXPECT_EQ(shown, failure_panel(" BMP.HDR file is required"));
+    const test::pixels shown = test::grab(panel);
+    EXPECT_TRUE(test::same_pixels(shown, failure_panel(" BMP.HDR file is required"), panel));
 }
 
 TEST_F(Bmp, UnwritableOutputShowsTheErrorAndLeavesNoFile) {
@@ -206,11 +165,11 @@ TEST_F(Bmp, UnwritableOutputShowsTheErrorAndLeavesNoFile) {
     fill_plot(5);
     script::enter("nodir/PIC");
     EXPECT_THROW(bmp(), script::script_end);
-    const bytes shown = panel();
-    EXPECT_EQ(shown, failure_panel("nodir/PIC.BMP file write error"));
+    const test::pixels shown = test::grab(panel);
+    EXPECT_TRUE(test::same_pixels(shown, failure_panel("nodir/PIC.BMP file write error"), panel));
 
     export_as("nodir/PIC");
-    EXPECT_EQ(files(), std::vector<std::string>{"BMP.HDR"});
+    EXPECT_EQ(files_here(), std::vector<std::string>{"BMP.HDR"});
     EXPECT_EQ(script::samples_left(), 1);  // the press closed the message
 }
 
@@ -219,20 +178,21 @@ TEST_F(Bmp, UnwritableOutputShowsTheErrorAndLeavesNoFile) {
 TEST_F(Bmp, LongNameInTheWriteErrorStaysInsideThePanel) {
     const std::string typed = "nodir/" + std::string(30, 'x');
     setup();
-    const bytes before = screen();
+    const test::pixels before = test::grab();
     script::enter(typed);
     EXPECT_THROW(bmp(), script::script_end);
     for (int py = 200; py <= 280; ++py)
         for (int px = 90; px < 100; ++px)
             ASSERT_EQ(getpixel(px, py), before[py * screen_w + px]) << px << "," << py;
-    const bytes shown = panel();
-    EXPECT_EQ(shown, failure_panel((typed + " file write error").c_str()));
+    const test::pixels shown = test::grab(panel);
+    EXPECT_TRUE(
+        test::same_pixels(shown, failure_panel((typed + " file write error").c_str()), panel));
 }
 
 TEST_F(Bmp, RealReaderGetsBackThePlotAreaColours) {
     for (int py = 0; py < 480; ++py)
         for (int px = 160; px < 640; ++px) putpixel(px, py, (px / 7 + py / 5 + px * py) % 16);
-    const bytes before = screen();
+    const test::pixels before = test::grab();
     export_as("REAL");
 
     SDL_Surface* img = SDL_LoadBMP("REAL.BMP");
@@ -256,7 +216,7 @@ TEST_F(Bmp, RealReaderGetsBackThePlotAreaColours) {
 }
 
 TEST_F(Bmp, GeneratedTemplateMakesAValidBmpOfThePlotSize) {
-    bytes data = read_file("BMP.HDR");
+    bytes data = test::read_bytes("BMP.HDR");
     ASSERT_EQ(data.size(), 118u);
     for (int k = 0; k < 115200; ++k) data.push_back(static_cast<unsigned char>(k % 251));
     write_file("whole.bmp", data);

@@ -46,12 +46,7 @@ TEST_F(Script, DelayOnlyMovesTheClockAndExitThrows) {
     delay(200);
     delay(50);
     EXPECT_EQ(script::clock_ms(), 250);
-    try {
-        exit_program(3);
-        FAIL() << "exit_program returned";
-    } catch (const script::program_exit& e) {
-        EXPECT_EQ(e.status, 3);
-    }
+    EXPECT_EQ(test::exit_status([] { exit_program(3); }), 3);
 }
 
 }  // namespace

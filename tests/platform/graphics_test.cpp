@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "support/fixture.h"
+#include "support/screen.h"
 
 namespace sagix {
 namespace {
 
 using Graphics = test::Sagix;
 
-int count_colour(int c) {
-    int k = 0;
-    for (int p = 0; p < screen_w * screen_h; ++p) k += framebuffer()[p] == c;
-    return k;
-}
+using test::count_colour;
+using test::grab;
+using test::same_pixels;
 
 TEST_F(Graphics, BarIncludesCornersAndClipsToTheScreen) {
     setfillstyle(1, 8);
@@ -61,11 +60,11 @@ TEST_F(Graphics, LineDrawsBothEndsAndTheSamePixelsEitherWay) {
         line(e[0], e[1], e[2], e[3]);
         EXPECT_EQ(getpixel(e[0], e[1]), 15);
         EXPECT_EQ(getpixel(e[2], e[3]), 15);
-        std::vector<std::uint8_t> forward(framebuffer(), framebuffer() + screen_w * screen_h);
+        const test::pixels forward = grab();
         clear_device();
         setcolor(15);
         line(e[2], e[3], e[0], e[1]);
-        EXPECT_TRUE(std::equal(forward.begin(), forward.end(), framebuffer())) << e[0];
+        EXPECT_TRUE(same_pixels(grab(), forward)) << e[0];
         const int major = std::max(std::abs(e[2] - e[0]), std::abs(e[3] - e[1]));
         EXPECT_EQ(count_colour(15), major + 1);
     }
@@ -75,7 +74,7 @@ TEST_F(Graphics, LineDrawsBothEndsAndTheSamePixelsEitherWay) {
 TEST_F(Graphics, ClippedLineMatchesTheUnclippedOne) {
     setcolor(15);
     line(-1000, -400, 2000, 900);
-    std::vector<std::uint8_t> clipped(framebuffer(), framebuffer() + screen_w * screen_h);
+    const test::pixels clipped = grab();
     // The same line rasterised by plain Bresenham stepping from its left end.
     clear_device();
     const long long dx = 3000, dy = 1300;
@@ -85,7 +84,7 @@ TEST_F(Graphics, ClippedLineMatchesTheUnclippedOne) {
         const long long py = -400 + num / (2 * dx);
         if (px >= 0 && px < screen_w && py >= 0 && py < screen_h) putpixel(int(px), int(py), 15);
     }
-    EXPECT_TRUE(std::equal(clipped.begin(), clipped.end(), framebuffer()));
+    EXPECT_TRUE(same_pixels(clipped, grab()));
     clear_device();
     setcolor(12);
     line(160, 0, 1000000000, 1000000000);
@@ -105,8 +104,8 @@ TEST_F(Graphics, RectangleIsAnOutlineWithItsCorners) {
 }
 
 // The midpoint circle, stepped point by point, for comparison.
-std::vector<std::uint8_t> reference_circle(int cx, int cy, long long r) {
-    std::vector<std::uint8_t> px(screen_w * screen_h, 0);
+test::pixels reference_circle(int cx, int cy, long long r) {
+    test::pixels px(screen_w * screen_h, 0);
     auto put = [&](long long x, long long y) {
         if (x >= 0 && x < screen_w && y >= 0 && y < screen_h) px[y * screen_w + x] = 15;
     };
@@ -133,8 +132,7 @@ TEST_F(Graphics, CircleIsTheMidpointCircleAtAnySize) {
         clear_device();
         setcolor(15);
         circle(c[0], c[1], c[2]);
-        const auto want = reference_circle(c[0], c[1], c[2]);
-        EXPECT_TRUE(std::equal(want.begin(), want.end(), framebuffer())) << c[2];
+        EXPECT_TRUE(same_pixels(grab(), reference_circle(c[0], c[1], c[2]))) << c[2];
     }
     clear_device();
     circle(0, 0, -3);
@@ -159,7 +157,7 @@ TEST_F(Graphics, ImageRoundTripRestoresTheRectangle) {
     EXPECT_EQ(size, 4 + 441 * 81);
     std::vector<std::uint8_t> block(size);
     getimage(100, 200, 540, 280, block.data());
-    std::vector<std::uint8_t> before(framebuffer(), framebuffer() + screen_w * screen_h);
+    const test::pixels before = grab();
     setfillstyle(1, 7);
     bar(0, 0, 639, 479);
     putimage(100, 200, block.data(), 0);

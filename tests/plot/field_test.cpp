@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "plot/frame.h"
+#include "plot/arrow.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
 #include "support/fixture.h"
+#include "support/screen.h"
 
 namespace sagix {
 namespace {
@@ -16,6 +17,7 @@ using Field = test::Sagix;
 using test::drawn_by;
 using test::grab;
 using test::same_in;
+using test::same_pixels;
 
 struct record {
     float x, y, u, v;
@@ -42,13 +44,11 @@ void panel(const char* number, const std::vector<std::string>& lines) {
 const std::vector<std::string> zeros = {"X:     0.000", "Y:     0.000", "u:     0.000",
                                         "v:     0.000", "r:     0.000", "\xE9:     0.000"};
 
-constexpr int plot_l = 160, plot_t = 0, plot_r = 639, plot_b = 479;
-
 // The browser's number and the info box, leaving out the buttons beside them.
-::testing::AssertionResult same_panel(const test::frame& got, const test::frame& want) {
-    ::testing::AssertionResult number = same_in(got, want, 64, 278, 100, 286);
+::testing::AssertionResult same_panel(const test::pixels& got, const test::pixels& want) {
+    ::testing::AssertionResult number = same_in(got, want, {64, 278, 100, 286});
     if (!number) return number;
-    return same_in(got, want, 2, 292, 156, 362);
+    return same_in(got, want, {2, 292, 156, 362});
 }
 
 TEST_F(Field, InfoShowsTheCurrentRecord) {
@@ -98,8 +98,8 @@ TEST_F(Field, InfoShowsTheCurrentRecord) {
         v[c.current] = c.rec.v;
         info();
         EXPECT_EQ(getcolor(), 0);
-        const test::frame got = grab();
-        EXPECT_TRUE(same_in(got, drawn_by([&] { panel(c.number, c.lines); }))) << c.lines[0];
+        const test::pixels got = grab();
+        EXPECT_TRUE(same_pixels(got, drawn_by([&] { panel(c.number, c.lines); }))) << c.lines[0];
     }
 }
 
@@ -114,8 +114,8 @@ TEST_F(Field, InfoOutsideTheStoreShowsZeros) {
         oknum = c.current;
         x[1999] = 9;  // the last slot, which none of these reads
         info();
-        const test::frame got = grab();
-        EXPECT_TRUE(same_in(got, drawn_by([&] { panel(c.number, zeros); }))) << c.current;
+        const test::pixels got = grab();
+        EXPECT_TRUE(same_pixels(got, drawn_by([&] { panel(c.number, zeros); }))) << c.current;
     }
 }
 
@@ -125,10 +125,10 @@ TEST_F(Field, NoRecordsDrawsOnlyTheInfoPanel) {
     x[1] = 4, y[1] = 3, u[1] = 1;
     disp_q();
     EXPECT_EQ(getcolor(), 0);
-    const test::frame got = grab();
+    const test::pixels got = grab();
     const std::vector<std::string> left = {"X:     4.000", "Y:     3.000", "u:     1.000",
                                            "v:     0.000", "r:     1.000", "\xE9:     0.000"};
-    EXPECT_TRUE(same_in(got, drawn_by([&] { panel("   1", left); })));
+    EXPECT_TRUE(same_pixels(got, drawn_by([&] { panel("   1", left); })));
 }
 
 // Every record 1 .. n - 2 in the pen colour; the free slot n - 1 is not a
@@ -139,14 +139,14 @@ TEST_F(Field, DispQDrawsEveryRecordInThePenColour) {
     pencolor = 12;
     disp_q();
     EXPECT_EQ(i, n - 1);
-    const test::frame got = grab();
-    const test::frame want = drawn_by([] {
+    const test::pixels got = grab();
+    const test::pixels want = drawn_by([] {
         setcolor(12);
         ok(4, 3, 1, 0.5f);
         ok(6, 6, -1, 0.5f);
         ok(8, 2, 0, -1);
     });
-    EXPECT_TRUE(same_in(got, want, plot_l, plot_t, plot_r, plot_b));
+    EXPECT_TRUE(same_in(got, want, test::plot_area));
 }
 
 // It draws over what is there and does not clear it.
@@ -164,15 +164,10 @@ TEST_F(Field, RadialRecordsArePlacedByRadiusAndAngle) {
     pln_rad = 1;
     store({{2, 90, 1, 0}});
     disp_q();
-    const test::frame got = grab();
-    const test::frame want = drawn_by([] {
-        setcolor(14);
-        circle(400, 144, 1);
-        line(400, 144, 448, 144);
-        line(448, 144, 445, 141);
-        line(448, 144, 445, 146);
+    const test::pixels want = drawn_by([] {
+        test::draw_arrow(14, 1, {400, 144, 448, 144, 445, 141, 445, 146});
     });
-    EXPECT_TRUE(same_in(got, want, plot_l, plot_t, plot_r, plot_b));
+    EXPECT_TRUE(same_in(grab(), want, test::plot_area));
 }
 
 // Only radii strictly between rmin and rmax are drawn, and only in RADIAL
@@ -210,11 +205,11 @@ TEST_F(Field, NextAndPrevMoveTheHighlight) {
         setcolor(0);
         ok(recs[lit - 1].x, recs[lit - 1].y, recs[lit - 1].u, recs[lit - 1].v);
     };
-    const test::frame second_lit = drawn_by([&] { picture(2); });
-    const test::frame first_lit = drawn_by([&] { picture(1); });
+    const test::pixels second_lit = drawn_by([&] { picture(2); });
+    const test::pixels first_lit = drawn_by([&] { picture(1); });
     const std::vector<std::string> second = {"X:     6.000", "Y:     6.000", "u:    -1.000",
                                              "v:     0.500", "r:     1.118", "\xE9:   153.435"};
-    const test::frame second_panel = drawn_by([&] { panel("   2", second); });
+    const test::pixels second_panel = drawn_by([&] { panel("   2", second); });
 
     clear_device();
     table();
@@ -222,13 +217,13 @@ TEST_F(Field, NextAndPrevMoveTheHighlight) {
     next();
     EXPECT_EQ(oknum, 2);
     EXPECT_EQ(script::clock_ms(), 100);
-    const test::frame after_next = grab();
-    EXPECT_TRUE(same_in(after_next, second_lit, plot_l, plot_t, plot_r, plot_b));
+    const test::pixels after_next = grab();
+    EXPECT_TRUE(same_in(after_next, second_lit, test::plot_area));
     EXPECT_TRUE(same_panel(after_next, second_panel));
 
     prev();
     EXPECT_EQ(oknum, 1);
-    EXPECT_TRUE(same_in(grab(), first_lit, plot_l, plot_t, plot_r, plot_b));
+    EXPECT_TRUE(same_in(grab(), first_lit, test::plot_area));
 }
 
 TEST_F(Field, HighlightOfPenColourFifteenShowsBlue) {
@@ -270,11 +265,11 @@ TEST_F(Field, NextPastTheLastRecord) {
     store({{4, 3, 1, 0}});
     oknum = 1;
     disp_q();
-    const test::frame before = grab();
+    const test::pixels before = grab();
     next();
     EXPECT_EQ(oknum, 2);
-    const test::frame got = grab();
-    EXPECT_TRUE(same_in(got, before, plot_l, plot_t, plot_r, plot_b));
+    const test::pixels got = grab();
+    EXPECT_TRUE(same_in(got, before, test::plot_area));
     EXPECT_TRUE(same_panel(got, drawn_by([] { panel("   2", zeros); })));
 }
 
@@ -285,11 +280,11 @@ TEST_F(Field, FilteredRadialRecordIsShownInThePanelOnly) {
     rmax = 3;
     store({{2, 0, 1, 0}, {3, 90, 1, 0}});
     disp_q();
-    const test::frame before = grab();
+    const test::pixels before = grab();
     next();
     EXPECT_EQ(oknum, 2);
-    const test::frame got = grab();
-    EXPECT_TRUE(same_in(got, before, plot_l, plot_t, plot_r, plot_b));
+    const test::pixels got = grab();
+    EXPECT_TRUE(same_in(got, before, test::plot_area));
     const std::vector<std::string> second = {"R:     3.000", "\xE0:    90.000", "u:     1.000",
                                              "v:     0.000", "r:     1.000",    "\xE9:     0.000"};
     EXPECT_TRUE(same_panel(got, drawn_by([&] { panel("   2", second); })));

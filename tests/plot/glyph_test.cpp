@@ -3,17 +3,19 @@
 #include <cmath>
 #include <limits>
 
-#include "plot/frame.h"
+#include "plot/arrow.h"
 #include "support/fixture.h"
+#include "support/screen.h"
 
 namespace sagix {
 namespace {
 
 using Glyph = test::Sagix;
+using test::draw_arrow;
 using test::drawn_by;
 using test::grab;
 using test::lit_pixels;
-using test::same_in;
+using test::same_pixels;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -49,25 +51,18 @@ TEST_F(Glyph, AlfaOfNanIsNan) {
 TEST_F(Glyph, PlaneArrowsAtTheStartView) {
     const struct {
         float x, y, u, v;
-        int sx, sy, tx, ty, ax, ay, bx, by;
+        test::arrow_points want;
     } cases[] = {
-        {2, 3, 1, 0, 256, 144, 304, 144, 237, 105, 237, 182},         // to the right
-        {2, 3, 0.5f, 0.5f, 256, 144, 280, 120, 205, 139, 260, 194},   // up and right
-        {4, 5, -1, -0.5f, 352, 240, 304, 264, 380, 268, 346, 199},    // down and left
-        {6.0f / 48, 3, 0, 1, 166, 144, 166, 96, 127, 162, 204, 162},  // a stroke into the panel
+        {2, 3, 1, 0, {256, 144, 304, 144, 237, 105, 237, 182}},         // to the right
+        {2, 3, 0.5f, 0.5f, {256, 144, 280, 120, 205, 139, 260, 194}},   // up and right
+        {4, 5, -1, -0.5f, {352, 240, 304, 264, 380, 268, 346, 199}},    // down and left
+        {6.0f / 48, 3, 0, 1, {166, 144, 166, 96, 127, 162, 204, 162}},  // a stroke into the panel
     };
     for (const auto& c : cases) {
         setcolor(14);
         ok(c.x, c.y, c.u, c.v);
-        const test::frame got = grab();
-        const test::frame want = drawn_by([&] {
-            setcolor(14);
-            circle(c.sx, c.sy, 19);
-            line(c.sx, c.sy, c.tx, c.ty);
-            line(c.tx, c.ty, c.ax, c.ay);
-            line(c.tx, c.ty, c.bx, c.by);
-        });
-        EXPECT_TRUE(same_in(got, want)) << c.x << ", " << c.y << ", " << c.u << ", " << c.v;
+        EXPECT_TRUE(same_pixels(grab(), drawn_by([&] { draw_arrow(14, 19, c.want); })))
+            << c.x << ", " << c.y << ", " << c.u << ", " << c.v;
         clear_device();
     }
 }
@@ -77,23 +72,16 @@ TEST_F(Glyph, PlaneArrowsAtTheStartView) {
 TEST_F(Glyph, RadialArrowsAtTheStartView) {
     const struct {
         float dx, dy, u, v;
-        int sx, sy, tx, ty, ax, ay, bx, by;
+        test::arrow_points want;
     } cases[] = {
-        {96, 0, 1, 0, 496, 240, 544, 240, 541, 237, 541, 242},
-        {60, -40, -1, 1, 460, 280, 412, 232, 412, 235, 415, 232},
+        {96, 0, 1, 0, {496, 240, 544, 240, 541, 237, 541, 242}},
+        {60, -40, -1, 1, {460, 280, 412, 232, 412, 235, 415, 232}},
     };
     for (const auto& c : cases) {
         setcolor(11);
         okr(c.dx, c.dy, c.u, c.v);
-        const test::frame got = grab();
-        const test::frame want = drawn_by([&] {
-            setcolor(11);
-            circle(c.sx, c.sy, 1);
-            line(c.sx, c.sy, c.tx, c.ty);
-            line(c.tx, c.ty, c.ax, c.ay);
-            line(c.tx, c.ty, c.bx, c.by);
-        });
-        EXPECT_TRUE(same_in(got, want)) << c.dx << ", " << c.dy;
+        EXPECT_TRUE(same_pixels(grab(), drawn_by([&] { draw_arrow(11, 1, c.want); })))
+            << c.dx << ", " << c.dy;
         clear_device();
     }
 }
@@ -105,42 +93,25 @@ TEST_F(Glyph, VeclenAndArsize) {
     arsize = 2;
     setcolor(14);
     ok(2, 3, 1, 0);
-    const test::frame got = grab();
-    const test::frame want = drawn_by([] {
-        setcolor(14);
-        circle(256, 144, 9);
-        line(256, 144, 400, 144);
-        line(400, 144, 366, 124);
-        line(400, 144, 366, 163);
-    });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(grab(), drawn_by([] {
+                                draw_arrow(14, 9, {256, 144, 400, 144, 366, 124, 366, 163});
+                            })));
 
     clear_device();
     setcolor(14);
     okr(96, 0, 1, 0);  // radius 1 still; strokes 1.92 pixels long
-    const test::frame radial = grab();
-    const test::frame radial_want = drawn_by([] {
-        setcolor(14);
-        circle(496, 240, 1);
-        line(496, 240, 640, 240);
-        line(640, 240, 638, 238);
-        line(640, 240, 638, 241);
-    });
-    EXPECT_TRUE(same_in(radial, radial_want));
+    EXPECT_TRUE(same_pixels(grab(), drawn_by([] {
+                                draw_arrow(14, 1, {496, 240, 640, 240, 638, 238, 638, 241});
+                            })));
 }
 
 TEST_F(Glyph, StartCircleOnlyWhenSpointIsOne) {
     spoint = 0;
     setcolor(14);
     ok(2, 3, 1, 0);
-    const test::frame got = grab();
-    const test::frame want = drawn_by([] {
-        setcolor(14);
-        line(256, 144, 304, 144);
-        line(304, 144, 237, 105);
-        line(304, 144, 237, 182);
-    });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(grab(), drawn_by([] {
+                                draw_arrow(14, -1, {256, 144, 304, 144, 237, 105, 237, 182});
+                            })));
 }
 
 TEST_F(Glyph, DrawsInTheCurrentColourAndLeavesItSet) {
@@ -207,15 +178,9 @@ TEST_F(Glyph, ZeroVectorIsDrawnOnlyBelowANegativeVmin) {
 
     vmin = -1;  // circle, a one-point shaft and a head as for direction 0
     ok(2, 3, 0, 0);
-    const test::frame got = grab();
-    const test::frame want = drawn_by([] {
-        setcolor(14);
-        circle(256, 144, 19);
-        putpixel(256, 144, 14);
-        line(256, 144, 189, 105);
-        line(256, 144, 189, 182);
-    });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(grab(), drawn_by([] {
+                                draw_arrow(14, 19, {256, 144, 256, 144, 189, 105, 189, 182});
+                            })));
 }
 
 TEST_F(Glyph, ZeroOrNegativeZoomDrawsNothing) {

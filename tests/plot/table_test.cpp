@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "plot/frame.h"
 #include "support/fixture.h"
+#include "support/screen.h"
 
 namespace sagix {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using Table = test::Sagix;
 using test::drawn_by;
 using test::grab;
-using test::same_in;
+using test::same_pixels;
 
 // The expected pictures, drawn with the device's primitives in the order the
 // grid is drawn (later lines and labels cover earlier ones).
@@ -39,7 +39,7 @@ std::string units(int k) {
     return std::to_string(k) + ".00";
 }
 
-test::frame table_picture() {
+test::pixels table_picture() {
     table();
     return grab();
 }
@@ -47,7 +47,7 @@ test::frame table_picture() {
 // Dark grey paper, light grey grid every 48 pixels from the origin at the top
 // left, green labels 0.00 to 9.00 along both axes, black border.
 TEST_F(Table, StartView) {
-    const test::frame got = table_picture();
+    const test::pixels got = table_picture();
     EXPECT_EQ(getpixel(300, 30), 8);  // paper
     EXPECT_EQ(getpixel(208, 30), 7);  // grid line
     EXPECT_EQ(getpixel(300, 48), 7);
@@ -55,27 +55,27 @@ TEST_F(Table, StartView) {
     EXPECT_EQ(getpixel(300, 0), 0);
     EXPECT_EQ(getpixel(639, 479), 0);
     EXPECT_EQ(getpixel(159, 30), 0);  // the panel side is not touched
-    const test::frame want = drawn_by([] {
+    const test::pixels want = drawn_by([] {
         paper();
         for (int k = 0; k < 10; ++k) vline(160 + 48 * k), label(163 + 48 * k, 2, units(k));
         for (int k = 0; k < 10; ++k) hline(48 * k), label(163, 2 + 48 * k, units(k));
         frame_border();
     });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(got, want));
 }
 
 // The lines keep the origin's phase; the x labels move with the origin and
 // run off the right edge.
 TEST_F(Table, OriginMovedRight) {
     orjx = 400;
-    const test::frame got = table_picture();
-    const test::frame want = drawn_by([] {
+    const test::pixels got = table_picture();
+    const test::pixels want = drawn_by([] {
         paper();
         for (int k = 0; k < 10; ++k) vline(160 + 48 * k), label(403 + 48 * k, 2, units(k));
         for (int k = 0; k < 10; ++k) hline(48 * k), label(403, 2 + 48 * k, units(k));
         frame_border();
     });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(got, want));
 }
 
 // With the origin left of the plot area the phase is -12: the first pass
@@ -83,8 +83,8 @@ TEST_F(Table, OriginMovedRight) {
 // and there are no y labels at all.
 TEST_F(Table, OriginMovedLeft) {
     orjx = 100;
-    const test::frame got = table_picture();
-    const test::frame want = drawn_by([] {
+    const test::pixels got = table_picture();
+    const test::pixels want = drawn_by([] {
         paper();
         for (int k = 1; k <= 10; ++k) {
             vline(148 + 48 * k);
@@ -93,7 +93,7 @@ TEST_F(Table, OriginMovedLeft) {
         for (int k = 0; k < 10; ++k) hline(48 * k);
         frame_border();
     });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(got, want));
     EXPECT_EQ(getpixel(196, 300), 7);
 }
 
@@ -101,26 +101,26 @@ TEST_F(Table, OriginMovedLeft) {
 // negative y; the device clips them, so 2.00 shows only its lower rows.
 TEST_F(Table, OriginAboveTheScreen) {
     orjy = -100;
-    const test::frame got = table_picture();
-    const test::frame want = drawn_by([] {
+    const test::pixels got = table_picture();
+    const test::pixels want = drawn_by([] {
         paper();
         for (int k = 0; k < 10; ++k) vline(160 + 48 * k), label(163 + 48 * k, -98, units(k));
         for (int k = 0; k <= 10; ++k) hline(-4 + 48 * k), label(163, -98 + 48 * k, units(k));
         frame_border();
     });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(got, want));
 }
 
 TEST_F(Table, LabelsOffLeavesTheLines) {
     coords = 0;
-    const test::frame got = table_picture();
-    const test::frame want = drawn_by([] {
+    const test::pixels got = table_picture();
+    const test::pixels want = drawn_by([] {
         paper();
         for (int k = 0; k < 10; ++k) vline(160 + 48 * k);
         for (int k = 0; k < 10; ++k) hline(48 * k);
         frame_border();
     });
-    EXPECT_TRUE(same_in(got, want));
+    EXPECT_TRUE(same_pixels(got, want));
 }
 
 // A spacing of 0.1 pixel or less means no grid: the paper and the border
@@ -132,13 +132,13 @@ TEST_F(Table, NoGridAtSmallSpacing) {
             pln_rad = mode;
             z_gridsize = spacing;
             border = 1;
-            const test::frame with_border = table_picture();
-            EXPECT_TRUE(same_in(with_border, drawn_by([] { paper(), frame_border(); })))
+            const test::pixels with_border = table_picture();
+            EXPECT_TRUE(same_pixels(with_border, drawn_by([] { paper(), frame_border(); })))
                 << mode << " " << spacing;
             clear_device();
             border = 0;
-            const test::frame without = table_picture();
-            EXPECT_TRUE(same_in(without, drawn_by(paper))) << mode << " " << spacing;
+            const test::pixels without = table_picture();
+            EXPECT_TRUE(same_pixels(without, drawn_by(paper))) << mode << " " << spacing;
         }
 }
 
@@ -172,23 +172,23 @@ void polar_grid(bool radius_labels) {
 TEST_F(Table, PolarGrid) {
     pln_rad = 1;
     border = 0;  // so that 360.00 shows its first column at x 639
-    const test::frame got = table_picture();
+    const test::pixels got = table_picture();
     EXPECT_EQ(getpixel(399, 400), 7);  // on the thirteenth spoke only
     EXPECT_EQ(getpixel(448, 240), 7);  // circle of radius 48
-    EXPECT_TRUE(same_in(got, drawn_by([] { polar_grid(true); })));
+    EXPECT_TRUE(same_pixels(got, drawn_by([] { polar_grid(true); })));
 
     clear_device();
     border = 1;
-    const test::frame framed = table_picture();
-    EXPECT_TRUE(same_in(framed, drawn_by([] { polar_grid(true), frame_border(); })));
+    const test::pixels framed = table_picture();
+    EXPECT_TRUE(same_pixels(framed, drawn_by([] { polar_grid(true), frame_border(); })));
 }
 
 // The radius labels test the PLANE origin even in this mode.
 TEST_F(Table, PolarGridWithThePlaneOriginLeftOfThePlot) {
     pln_rad = 1;
     orjx = 100;
-    const test::frame got = table_picture();
-    EXPECT_TRUE(same_in(got, drawn_by([] { polar_grid(false), frame_border(); })));
+    const test::pixels got = table_picture();
+    EXPECT_TRUE(same_pixels(got, drawn_by([] { polar_grid(false), frame_border(); })));
 }
 
 // What table leaves set is what the next caller draws with.

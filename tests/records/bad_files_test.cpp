@@ -1,24 +1,18 @@
 // Files a user may hand to LOAD that are not what SAVE writes. Each gives a
 // defined store, and the redraw after it ends, in both modes.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "records/files.h"
-#include "support/fixture.h"
+#include "support/temp_dir.h"
 #include "ui/mouse.h"
 
 namespace sagix {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 
@@ -57,26 +51,16 @@ const bad_file bad_files[] = {
     {"values beyond a float", "1e39 -1e39 1e-50 3.4e38\n", 1, {inf, -inf, 0, 3.4e38f}},
 };
 
-class Loading : public test::Sagix {
+class Loading : public test::InTempDir {
    protected:
     void SetUp() override {
-        test::Sagix::SetUp();
-        home = fs::current_path();
-        std::string path = (fs::temp_directory_path() / "sagix-bad-XXXXXX").string();
-        ASSERT_NE(mkdtemp(path.data()), nullptr);
-        dir = path;
-        fs::current_path(dir);
+        test::InTempDir::SetUp();
         mouse_on();
-    }
-    void TearDown() override {
-        fs::current_path(home);
-        fs::remove_all(dir);
-        test::Sagix::TearDown();
     }
 
     // LOAD of text under name; a message panel is closed by the queued click.
     void load_text(const std::string& text, const char* name) {
-        std::ofstream(name, std::ios::binary) << text;
+        test::write_file(name, text);
         script::enter(name);
         script::click(5, 470);
         try {
@@ -84,8 +68,6 @@ class Loading : public test::Sagix {
         } catch (const script::script_end&) {
         }
     }
-
-    fs::path home, dir;
 };
 
 class BadFiles : public Loading, public ::testing::WithParamInterface<int> {};

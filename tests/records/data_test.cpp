@@ -1,55 +1,29 @@
 #include "records/data.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/program.h"
-#include "plot/field.h"
-#include "plot/table.h"
 #include "support/fixture.h"
+#include "support/pieces.h"
 
 namespace sagix {
 namespace {
 
-struct rect {
-    int l, t, r, b;  // both corners included
-};
-
-constexpr rect plot_area{160, 0, 639, 479};
-
-std::vector<std::uint8_t> grab(rect a) {
-    std::vector<std::uint8_t> out;
-    for (int py = a.t; py <= a.b; ++py)
-        for (int px = a.l; px <= a.r; ++px)
-            out.push_back(static_cast<std::uint8_t>(getpixel(px, py)));
-    return out;
-}
-
-// The first pixel where the screen differs from the picture drawn to compare.
-::testing::AssertionResult same_pixels(const std::vector<std::uint8_t>& got,
-                                       const std::vector<std::uint8_t>& want, rect a) {
-    const int w = a.r - a.l + 1;
-    for (std::size_t k = 0; k < got.size(); ++k)
-        if (got[k] != want[k])
-            return ::testing::AssertionFailure()
-                   << "at (" << a.l + static_cast<int>(k) % w << ", "
-                   << a.t + static_cast<int>(k) / w << "): " << int{got[k]} << " instead of "
-                   << int{want[k]};
-    return ::testing::AssertionSuccess();
-}
+using test::plot_area;
+using test::shows;
 
 // A listing page as it should look: the lines from y 0 down, 8 pixels apart.
-std::vector<std::uint8_t> page(int paper, int ink, const std::vector<std::string>& lines,
-                               const char* prompt = nullptr) {
-    clear_device();
-    setfillstyle(1, paper);
-    bar(160, 0, 639, 479);
-    setcolor(ink);
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        outtextxy(160, static_cast<int>(k) * 8, lines[k].c_str());
-    if (prompt) outtextxy(160, 472, prompt);
-    return grab(plot_area);
+test::pixels page(int paper, int ink, const std::vector<std::string>& lines,
+                  const char* prompt = nullptr) {
+    return test::drawn_by(plot_area, [&] {
+        setfillstyle(1, paper);
+        bar(160, 0, 639, 479);
+        setcolor(ink);
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            outtextxy(160, static_cast<int>(k) * 8, lines[k].c_str());
+        if (prompt) outtextxy(160, 472, prompt);
+    });
 }
 
 // Record k of the longer listings: values that keep every line 58 characters.
@@ -87,10 +61,8 @@ TEST_F(Data, AfterNewOneLineOfZerosAndNoPrompt) {
     EXPECT_THROW(data(), script::script_end);
     EXPECT_EQ(script::clock_ms(), at_last_wait);
     EXPECT_EQ(script::visibility(), -2);
-    const auto got = grab(plot_area);
-    EXPECT_TRUE(
-        same_pixels(got, page(8, 7, {"   1-  x=     0.000 y=     0.000 u=     0.000 v=     0.000"}),
-                    plot_area));
+    EXPECT_TRUE(shows(plot_area,
+                      page(8, 7, {"   1-  x=     0.000 y=     0.000 u=     0.000 v=     0.000"})));
 }
 
 TEST_F(Data, FiftyEightRecordsFillOnePageAndTheClickReturns) {
@@ -98,8 +70,7 @@ TEST_F(Data, FiftyEightRecordsFillOnePageAndTheClickReturns) {
     n = 60;
     EXPECT_THROW(data(), script::script_end);
     EXPECT_EQ(script::clock_ms(), at_last_wait);
-    const auto got = grab(plot_area);
-    EXPECT_TRUE(same_pixels(got, page(8, 7, lines_of(1, 59)), plot_area));
+    EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(1, 59))));
 
     script::reset();
     clear_device();
@@ -113,11 +84,7 @@ TEST_F(Data, FiftyEightRecordsFillOnePageAndTheClickReturns) {
     // The DATA button released.
     EXPECT_EQ(getpixel(50, 39), 15);
     EXPECT_EQ(getpixel(78, 45), 8);
-    const auto plot = grab(plot_area);
-    clear_device();
-    table();
-    disp_q();
-    EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area));
+    EXPECT_TRUE(test::looks_repainted(plot_area));
 }
 
 TEST_F(Data, FiftyNineRecordsPromptThenTheFreeSlotAloneOnPageTwo) {
@@ -125,16 +92,14 @@ TEST_F(Data, FiftyNineRecordsPromptThenTheFreeSlotAloneOnPageTwo) {
     n = 61;
     EXPECT_THROW(data(), script::script_end);
     EXPECT_EQ(script::clock_ms(), at_page_break);
-    auto got = grab(plot_area);
-    EXPECT_TRUE(same_pixels(got, page(8, 7, lines_of(1, 59), prompt), plot_area));
+    EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(1, 59), prompt)));
 
     script::reset();
     clear_device();
     script::click(300, 200);
     EXPECT_THROW(data(), script::script_end);
     EXPECT_EQ(script::clock_ms(), at_last_wait);
-    got = grab(plot_area);
-    EXPECT_TRUE(same_pixels(got, page(8, 7, lines_of(60, 60)), plot_area));
+    EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(60, 60))));
 }
 
 TEST_F(Data, RadialLabelsTheSameValuesOnBlackPaper) {
@@ -149,12 +114,10 @@ TEST_F(Data, RadialLabelsTheSameValuesOnBlackPaper) {
     u[2] = 0.25f;
     v[2] = -0.5f;
     EXPECT_THROW(data(), script::script_end);
-    const auto got = grab(plot_area);
-    EXPECT_TRUE(same_pixels(got,
-                            page(0, 15,
-                                 {"   1-  r=     1.000 \xE0=    90.000 u=     0.000 v=     1.000",
-                                  "   2-  r=     2.500 \xE0=   -45.000 u=     0.250 v=    -0.500"}),
-                            plot_area));
+    EXPECT_TRUE(
+        shows(plot_area, page(0, 15,
+                              {"   1-  r=     1.000 \xE0=    90.000 u=     0.000 v=     1.000",
+                               "   2-  r=     2.500 \xE0=   -45.000 u=     0.250 v=    -0.500"})));
 }
 
 TEST_F(Data, WideValueWidensItsLine) {
@@ -166,14 +129,12 @@ TEST_F(Data, WideValueWidensItsLine) {
     u[2] = 3.40282347e38f;
     v[2] = -3.40282347e38f;
     EXPECT_THROW(data(), script::script_end);
-    const auto got = grab(plot_area);
     const std::string big = "340282346638528859811704183484516925440.000";
-    EXPECT_TRUE(same_pixels(got,
-                            page(8, 7,
-                                 {"   1-  x=1234567.000 y=     0.000 u=     0.000 v=-100000.000",
-                                  "   2-  x=" + big + " y=-" + big + " u=" + big + " v=-" + big,
-                                  "   3-  x=     0.000 y=     0.000 u=     0.000 v=     0.000"}),
-                            plot_area));
+    EXPECT_TRUE(
+        shows(plot_area, page(8, 7,
+                              {"   1-  x=1234567.000 y=     0.000 u=     0.000 v=-100000.000",
+                               "   2-  x=" + big + " y=-" + big + " u=" + big + " v=-" + big,
+                               "   3-  x=     0.000 y=     0.000 u=     0.000 v=     0.000"})));
 }
 
 // The press that ends the listing goes on through the Output row: at the
@@ -181,12 +142,7 @@ TEST_F(Data, WideValueWidensItsLine) {
 TEST_F(Data, EndingPressRunsTheRestOfTheOutputRow) {
     script::click(50, 45);
     script::click(130, 300);
-    try {
-        check_mouse();
-        FAIL() << "the loop returned";
-    } catch (const script::program_exit& e) {
-        EXPECT_EQ(e.status, 0);
-    }
+    EXPECT_EQ(test::exit_status(check_mouse), 0);
     EXPECT_EQ(mouse.x, 130);
     EXPECT_EQ(mouse.y, 300);
 }

@@ -1,60 +1,31 @@
 #include "records/draw.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/program.h"
-#include "plot/field.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
 #include "support/fixture.h"
+#include "support/pieces.h"
 #include "ui/mouse.h"
 
 namespace sagix {
 namespace {
 
-struct rect {
-    int l, t, r, b;  // both corners included
-};
-
-constexpr rect readout_area{20, 368, 150, 388};
-constexpr rect info_area{0, 276, 159, 363};  // the browser row and the info box
-constexpr rect plot_area{160, 0, 639, 479};
-
-std::vector<std::uint8_t> grab(rect a) {
-    std::vector<std::uint8_t> out;
-    for (int py = a.t; py <= a.b; ++py)
-        for (int px = a.l; px <= a.r; ++px)
-            out.push_back(static_cast<std::uint8_t>(getpixel(px, py)));
-    return out;
-}
-
-// The first pixel where the screen differs from the picture drawn to compare.
-::testing::AssertionResult same_pixels(const std::vector<std::uint8_t>& got,
-                                       const std::vector<std::uint8_t>& want, rect a) {
-    const int w = a.r - a.l + 1;
-    for (std::size_t k = 0; k < got.size(); ++k)
-        if (got[k] != want[k])
-            return ::testing::AssertionFailure()
-                   << "at (" << a.l + static_cast<int>(k) % w << ", "
-                   << a.t + static_cast<int>(k) / w << "): " << int{got[k]} << " instead of "
-                   << int{want[k]};
-    return ::testing::AssertionSuccess();
-}
+using test::grab;
+using test::info_area;
+using test::plot_area;
+using test::readout_area;
+using test::same_pixels;
+using test::shows;
 
 // The read-out as it should read: black text on light grey, or nothing at all.
-std::vector<std::uint8_t> readout_picture(const char* line_x, const char* line_y, int ink = 0) {
-    clear_device();
-    if (line_x) {
-        setfillstyle(1, 7);
-        bar(20, 368, 150, 388);
-        setcolor(ink);
-        outtextxy(20, 371, line_x);
-        outtextxy(20, 381, line_y);
-    }
-    return grab(readout_area);
+test::pixels readout_picture(const char* line_x, const char* line_y, int ink = 0) {
+    return test::drawn_by(readout_area, [&] {
+        if (line_x) test::draw_readout(line_x, line_y, ink);
+    });
 }
 
 struct reading {
@@ -92,8 +63,7 @@ TEST_P(Drag, StoresTheLastRubberVectorAndLeavesMouseAtTheEndingPress) {
     EXPECT_EQ(mouse.y, c.readings.back().y);
     EXPECT_EQ(script::samples_left(), 0);
     EXPECT_EQ(script::visibility(), -1);
-    const auto got = grab(readout_area);
-    EXPECT_TRUE(same_pixels(got, readout_picture(c.readout_x, c.readout_y), readout_area));
+    EXPECT_TRUE(shows(readout_area, readout_picture(c.readout_x, c.readout_y)));
 }
 
 const drag_case drags[] = {
@@ -272,23 +242,23 @@ TEST_F(Draw, EndRepaintsEveryRecordAtTheMultipliedLength) {
     draw();
     EXPECT_EQ(getpixel(300, 148), 14);
     EXPECT_EQ(getpixel(420, 240), 14);
-    const auto plot = grab(plot_area);
-    const auto box = grab(info_area);
+    EXPECT_TRUE(test::looks_repainted(plot_area));
+    EXPECT_TRUE(test::looks_repainted(info_area));
+}
 
-    clear_device();
-    table();
-    disp_q();
-    EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area));
-    EXPECT_TRUE(same_pixels(box, grab(info_area), info_area));
+// The input of a drawing from data (1, 2) to (2, 1) that ends with a press
+// at (px, py), clicked on in the command loop.
+void drawing_ending_at(int px, int py) {
+    script::click(208, 96);
+    script::sample(256, 48, 0);
+    script::sample(px, py, 0);
+    script::sample(px, py, 1);
 }
 
 // The press that ends a drawing over a panel row runs that row's command in
 // the same pass.
 TEST_F(Draw, EndingPressOverAButtonRunsItsCommand) {
-    script::click(208, 96);
-    script::sample(256, 48, 0);
-    script::sample(50, 85, 0);
-    script::sample(50, 85, 1);
+    drawing_ending_at(50, 85);
     EXPECT_THROW(check_mouse(), script::script_end);
 
     EXPECT_EQ(n, 3);
@@ -299,17 +269,13 @@ TEST_F(Draw, EndingPressOverAButtonRunsItsCommand) {
     // SET pressed and released: lit top edge, shadowed right edge.
     EXPECT_EQ(getpixel(40, 79), 15);
     EXPECT_EQ(getpixel(63, 85), 8);
-    const auto got = grab(readout_area);
-    EXPECT_TRUE(same_pixels(got, readout_picture("X: 0.000", "Y: 0.000"), readout_area));
+    EXPECT_TRUE(shows(readout_area, readout_picture("X: 0.000", "Y: 0.000")));
 
     // Over the Arrow Size row the size steps on.
     reset_state();
     script::reset();
     clear_device();
-    script::click(208, 96);
-    script::sample(256, 48, 0);
-    script::sample(50, 100, 0);
-    script::sample(50, 100, 1);
+    drawing_ending_at(50, 100);
     EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_EQ(arsize, 5);
     EXPECT_EQ(n, 3);

@@ -6,19 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/fixture.h"
-#include "ui/gadget.h"
+#include "support/pieces.h"
+#include "support/temp_dir.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -30,44 +27,18 @@ namespace fs = std::filesystem;
 using record = std::array<float, 4>;
 
 // Each test runs in a fresh temporary directory and types relative names.
-class Files : public test::Sagix {
+class Files : public test::InTempDir {
    protected:
     void SetUp() override {
-        test::Sagix::SetUp();
-        home_ = fs::current_path();
-        std::string path = (fs::temp_directory_path() / "sagix-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(path.data()), nullptr);
-        dir_ = path;
-        fs::current_path(dir_);
+        test::InTempDir::SetUp();
         mouse_on();  // the cursor shown, as the command loop has it
     }
-    void TearDown() override {
-        fs::current_path(home_);
-        fs::remove_all(dir_);
-        test::Sagix::TearDown();
-    }
-
-   private:
-    fs::path home_, dir_;
 };
 
-void write_file(const char* name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-}
-
-std::string read_file(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::vector<std::string> files_here() {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using test::files_here;
+using test::message_shown;
+using test::read_file;
+using test::write_file;
 
 // Every slot holds a value no file gives, and the store claims ten records.
 void fill_stale() {
@@ -92,42 +63,6 @@ void expect_store(const std::vector<record>& records, const char* what) {
     for (int s = 0; s < slots; ++s)
         expect_slot(s, s >= 1 && s <= k ? records[static_cast<std::size_t>(s - 1)] : record{},
                     what);
-}
-
-// Whether the request panel's message line shows exactly text, centred.
-bool message_shown(const std::string& text) {
-    std::vector<std::uint8_t> keep(static_cast<std::size_t>(imagesize(0, 0, 639, 479)));
-    getimage(0, 0, 639, 479, keep.data());
-    auto band = [] {
-        std::vector<int> out;
-        for (int py = 236; py <= 243; ++py)
-            for (int px = 106; px <= 534; ++px) out.push_back(getpixel(px, py));
-        return out;
-    };
-    const std::vector<int> seen = band();
-    setfillstyle(1, 7);
-    bar(106, 236, 534, 243);
-    setcolor(0);
-    outtextxy(320 - 8 * static_cast<int>(text.size()) / 2, 236, text.c_str());
-    const bool same = band() == seen;
-    putimage(0, 0, keep.data(), 0);
-    return same;
-}
-
-// The Type row as gadget draws it with label.
-std::vector<int> type_row() {
-    std::vector<int> out;
-    for (int py = 13; py <= 24; ++py)
-        for (int px = 0; px <= 158; ++px) out.push_back(getpixel(px, py));
-    return out;
-}
-std::vector<int> type_row_labelled(const char* label) {
-    std::vector<std::uint8_t> keep(static_cast<std::size_t>(imagesize(0, 0, 639, 479)));
-    getimage(0, 0, 639, 479, keep.data());
-    gadget(0, 13, 158, label);
-    std::vector<int> out = type_row();
-    putimage(0, 0, keep.data(), 0);
-    return out;
 }
 
 TEST_F(Files, NewEmptiesEverySlot) {
@@ -200,8 +135,7 @@ TEST_F(Files, LoadTakesTheModeFromTheName) {
             script::enter(c.name);
             load();
             EXPECT_EQ(pln_rad, c.mode) << c.name;
-            EXPECT_EQ(type_row(), type_row_labelled(c.mode ? "Type: RADIAL" : "Type: PLANE"))
-                << c.name;
+            EXPECT_TRUE(test::row_shows(13, c.mode ? "Type: RADIAL" : "Type: PLANE")) << c.name;
         }
     }
 }
@@ -420,30 +354,42 @@ TEST_F(Files, SaveThatCannotCreateTheFileSaysSo) {
     EXPECT_TRUE(files_here().empty());
 }
 
+// Runs body in a child process and gives its exit status, body's return; -1
+// when there is no child or it did not exit normally.
+template <class Body>
+int in_child(Body body) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) _exit(body());
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// SAVE of the queued name, which must stop at the failure panel showing
+// message: 0 when it does, 11 when it saved, 12 for another message.
+int save_fails_showing(const char* message) {
+    try {
+        save();
+    } catch (const script::script_end&) {
+        return message_shown(message) ? 0 : 12;
+    }
+    return 11;
+}
+
 // In a child, as an ordinary user: root may write any file.
 TEST_F(Files, SaveLeavesAReadOnlyFileAlone) {
     write_file("locked.txt", "keep me\n");
     ASSERT_EQ(chmod("locked.txt", 0444), 0);
     ASSERT_EQ(chmod(".", 0777), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
-        two_records();
-        script::reset();
-        script::enter("locked.txt");
-        int status = 11;
-        try {
-            save();
-        } catch (const script::script_end&) {
-            status = message_shown("locked.txt file write error") ? 0 : 12;
-        }
-        _exit(status);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(in_child([] {
+                  if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
+                  two_records();
+                  script::reset();
+                  script::enter("locked.txt");
+                  return save_fails_showing("locked.txt file write error");
+              }),
+              0);
     EXPECT_EQ(read_file("locked.txt"), "keep me\n");
     EXPECT_EQ(files_here(), std::vector<std::string>{"locked.txt"});
 }
@@ -452,28 +398,17 @@ TEST_F(Files, SaveLeavesAReadOnlyFileAlone) {
 // the file was made, and the old file must survive.
 TEST_F(Files, SaveWhoseWritesFailKeepsTheOldFile) {
     write_file("old.txt", "keep me\n");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit small{200, 200};
-        if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(10);
-        for (int k = 1; k <= 500; ++k) x[k] = y[k] = u[k] = v[k] = static_cast<float>(k);
-        n = 502;
-        script::reset();
-        script::enter("old.txt");
-        int status = 11;
-        try {
-            save();
-        } catch (const script::script_end&) {
-            status = message_shown("old.txt file write error") ? 0 : 12;
-        }
-        _exit(status);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(in_child([] {
+                  signal(SIGXFSZ, SIG_IGN);
+                  const rlimit small{200, 200};
+                  if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+                  for (int k = 1; k <= 500; ++k) x[k] = y[k] = u[k] = v[k] = static_cast<float>(k);
+                  n = 502;
+                  script::reset();
+                  script::enter("old.txt");
+                  return save_fails_showing("old.txt file write error");
+              }),
+              0);
     EXPECT_EQ(read_file("old.txt"), "keep me\n");
     EXPECT_EQ(files_here(), std::vector<std::string>{"old.txt"});
 }

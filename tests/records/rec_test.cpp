@@ -1,41 +1,20 @@
 #include "records/rec.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "plot/field.h"
-#include "plot/table.h"
 #include "support/fixture.h"
+#include "support/pieces.h"
 
 namespace sagix {
 namespace {
 
-struct rect {
-    int l, t, r, b;  // both corners included
-};
-
-std::vector<std::uint8_t> grab(rect a) {
-    std::vector<std::uint8_t> out;
-    for (int py = a.t; py <= a.b; ++py)
-        for (int px = a.l; px <= a.r; ++px)
-            out.push_back(static_cast<std::uint8_t>(getpixel(px, py)));
-    return out;
-}
-
-// The first pixel where the screen differs from the picture drawn to compare.
-::testing::AssertionResult same_pixels(const std::vector<std::uint8_t>& got,
-                                       const std::vector<std::uint8_t>& want, rect a) {
-    const int w = a.r - a.l + 1;
-    for (std::size_t k = 0; k < got.size(); ++k)
-        if (got[k] != want[k])
-            return ::testing::AssertionFailure()
-                   << "at (" << a.l + static_cast<int>(k) % w << ", "
-                   << a.t + static_cast<int>(k) / w << "): " << int{got[k]} << " instead of "
-                   << int{want[k]};
-    return ::testing::AssertionSuccess();
-}
+using test::grab;
+using test::info_area;
+using test::plot_area;
+using test::same_pixels;
 
 using record = std::array<float, 4>;
 
@@ -172,7 +151,7 @@ TEST_F(Rec, EntryStopsWhenTheStoreIsFull) {
     EXPECT_EQ(script::visibility(), -1);
 }
 
-constexpr rect panel{0, 0, 159, 479};
+constexpr test::rect panel{0, 0, 159, 479};
 
 // The REC button sunk in: dark top and left edges, lit right and bottom.
 void sunk_rec_button() {
@@ -228,9 +207,6 @@ TEST_F(Rec, ValueStaysInsideTheInfoBox) {
     EXPECT_EQ(n, 2);
 }
 
-constexpr rect plot_area{160, 0, 639, 479};
-constexpr rect info_area{0, 276, 159, 363};  // the browser row and the info box
-
 // Each full record is drawn at once over the plot as it stands, with the info
 // panel moved on to the next index; the end repaints the plot from scratch.
 TEST_F(Rec, FullRecordDrawnAtOnceAndThePlotRepaintedAtTheEnd) {
@@ -260,11 +236,7 @@ TEST_F(Rec, FullRecordDrawnAtOnceAndThePlotRepaintedAtTheEnd) {
     rec();
     EXPECT_EQ(getpixel(600, 400), 8);
     EXPECT_EQ(getpixel(232, 216), 14);
-    const auto plot = grab(plot_area);
-    clear_device();
-    table();
-    disp_q();
-    EXPECT_TRUE(same_pixels(plot, grab(plot_area), plot_area));
+    EXPECT_TRUE(test::looks_repainted(plot_area));
 }
 
 }  // namespace

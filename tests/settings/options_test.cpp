@@ -109,7 +109,7 @@ TEST_F(Options, EachRowStepsItsValueAndShowsTheNewLabel) {
 TEST_F(Options, TheGridColourLabelIsCentredFourPixelsFurtherRight) {
     grid_color();
     // "GridColor:    " is 112 pixels wide: it starts at x 24, not at x 20.
-    const std::vector<std::uint8_t> row = test::pixels(0, ly + 147, 158, ly + 154);
+    const test::pixels row = test::grab({0, ly + 147, 158, ly + 154});
     int first_ink = -1;
     for (int px = 1; px < 158 && first_ink < 0; ++px)
         for (int py = 0; py < 8; ++py)

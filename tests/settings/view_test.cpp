@@ -185,7 +185,7 @@ TEST_F(View, PanFollowsThePointerFourTimesAsFastTheOtherWay) {
 TEST_F(View, PanAlongOneAxisLeavesThePlotAsItWas) {
     table();
     disp_q();
-    const std::vector<std::uint8_t> plot = test::pixels(160, 0, 639, 479);
+    const test::pixels plot = test::grab(test::plot_area);
     const std::uint32_t version = frame_version();
     script::sample(320, 240);
     script::sample(320, 230);
@@ -193,8 +193,9 @@ TEST_F(View, PanAlongOneAxisLeavesThePlotAsItWas) {
     pan();
     EXPECT_EQ(orjx, 160);
     EXPECT_EQ(orjy, 40);
-    EXPECT_TRUE(test::pixels(160, 0, 639, 479) == plot);  // not redrawn
-    EXPECT_NE(frame_version(), version);                  // only the pan button was drawn
+    // Not redrawn: only the pan button was drawn.
+    EXPECT_TRUE(test::same_pixels(test::grab(test::plot_area), plot, test::plot_area));
+    EXPECT_NE(frame_version(), version);
     EXPECT_EQ(script::clock_ms(), 450);
 }
 

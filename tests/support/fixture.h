@@ -21,4 +21,15 @@ class Sagix : public ::testing::Test {
     void TearDown() override { reset_state(); }
 };
 
+// The status run ends the program with; -1 when it returns instead.
+template <class Run>
+int exit_status(Run run) {
+    try {
+        run();
+    } catch (const script::program_exit& e) {
+        return e.status;
+    }
+    return -1;
+}
+
 }  // namespace sagix::test

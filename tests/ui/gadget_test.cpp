@@ -1,10 +1,10 @@
 #include "ui/gadget.h"
 
-#include <string>
-#include <vector>
+#include <ostream>
 
 #include "platform/graphics.h"
 #include "support/fixture.h"
+#include "support/screen.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -12,27 +12,26 @@ namespace {
 
 using Gadget = test::Sagix;
 
-using screen = std::vector<std::uint8_t>;
-
-screen snapshot() {
-    return screen(framebuffer(), framebuffer() + screen_w * screen_h);
-}
-
-// "" when the screens match, else the first pixel where they differ.
-std::string difference(const screen& got, const screen& want) {
-    for (int k = 0; k < screen_w * screen_h; ++k)
-        if (got[k] != want[k])
-            return std::to_string(k % screen_w) + "," + std::to_string(k / screen_w) + ": " +
-                   std::to_string(got[k]) + " instead of " + std::to_string(want[k]);
-    return "";
-}
+using test::grab;
+using test::same_pixels;
 
 // The colours of the edges of the 29 x 12 button at (35, 53): each run is
 // the one colour it holds, or -1 when its pixels differ; the ends of the top
 // and left edges are corners shared with the right and bottom edges.
 struct edges {
     int top_but_last, top_last, left_but_last, left_last, right, bottom;
+    bool operator==(const edges&) const = default;
 };
+
+void PrintTo(const edges& e, std::ostream* os) {
+    *os << "top " << e.top_but_last << " then " << e.top_last << ", left " << e.left_but_last
+        << " then " << e.left_last << ", right " << e.right << ", bottom " << e.bottom;
+}
+
+// Lit top and left edges, and the shadow taking both far corners; sunk in,
+// the colours change places.
+constexpr edges raised{15, 8, 15, 8, 8, 8};
+constexpr edges sunk{8, 15, 8, 15, 15, 15};
 
 edges edges_at_35_53() {
     auto same_run = [](int x1, int y1, int x2, int y2) {
@@ -59,13 +58,7 @@ TEST_F(Gadget, CoversWPlusOneColumnsAndTwelveRows) {
                 ASSERT_EQ(getpixel(px, py), want) << px << "," << py;
             }
         }
-    const edges e = edges_at_35_53();
-    EXPECT_EQ(e.top_but_last, 15);
-    EXPECT_EQ(e.left_but_last, 15);
-    EXPECT_EQ(e.top_last, 8);
-    EXPECT_EQ(e.left_last, 8);
-    EXPECT_EQ(e.right, 8);
-    EXPECT_EQ(e.bottom, 8);
+    EXPECT_EQ(edges_at_35_53(), raised);
 }
 
 struct label_case {
@@ -84,12 +77,12 @@ TEST_F(Gadget, LabelIsCentredOnTheFace) {
     for (const label_case& c : cases) {
         clear_device();
         gadget(c.x1, 200, c.w, c.label);
-        const screen got = snapshot();
-        clear_device();
-        gadget(c.x1, 200, c.w, "");
-        setcolor(0);
-        outtextxy(c.label_x, 202, c.label);
-        EXPECT_EQ(difference(got, snapshot()), "") << c.label << " on " << c.w;
+        const test::pixels want = test::drawn_by([&] {
+            gadget(c.x1, 200, c.w, "");
+            setcolor(0);
+            outtextxy(c.label_x, 202, c.label);
+        });
+        EXPECT_TRUE(same_pixels(grab(), want)) << c.label << " on " << c.w;
     }
 }
 
@@ -97,20 +90,14 @@ TEST_F(Gadget, PressSinksTheEdgesAndReleaseRaisesThem) {
     gadget(35, 53, 28, "Z+");
     setcolor(4);
     outtextxy(36, 56, "x");  // something typed on the face
-    const screen raised = snapshot();
+    const test::pixels raised = grab();
     gadget_in(35, 53, 28);
-    const edges e = edges_at_35_53();
-    EXPECT_EQ(e.top_but_last, 8);
-    EXPECT_EQ(e.left_but_last, 8);
-    EXPECT_EQ(e.top_last, 15);
-    EXPECT_EQ(e.left_last, 15);
-    EXPECT_EQ(e.right, 15);
-    EXPECT_EQ(e.bottom, 15);
+    EXPECT_EQ(edges_at_35_53(), sunk);
     for (int py = 54; py <= 63; ++py)
         for (int px = 36; px <= 62; ++px)
             ASSERT_EQ(getpixel(px, py), raised[py * screen_w + px]) << px << "," << py;
     gadget_out(35, 53, 28);
-    EXPECT_EQ(difference(snapshot(), raised), "");
+    EXPECT_TRUE(same_pixels(grab(), raised));
 }
 
 TEST_F(Gadget, OnlyThePressWaits) {

@@ -1,46 +1,22 @@
 #include "ui/mouse.h"
 
-#include <string>
-#include <vector>
-
 #include "core/state.h"
 #include "platform/graphics.h"
 #include "support/fixture.h"
+#include "support/pieces.h"
 
 namespace sagix {
 namespace {
 
 using Mouse = test::Sagix;
 
-using screen = std::vector<std::uint8_t>;
-
-screen snapshot() {
-    return screen(framebuffer(), framebuffer() + screen_w * screen_h);
-}
-
-// "" when the screens match, else the first pixel where they differ.
-std::string difference(const screen& got, const screen& want) {
-    for (int k = 0; k < screen_w * screen_h; ++k)
-        if (got[k] != want[k])
-            return std::to_string(k % screen_w) + "," + std::to_string(k / screen_w) + ": " +
-                   std::to_string(got[k]) + " instead of " + std::to_string(want[k]);
-    return "";
-}
+using test::grab;
+using test::same_pixels;
 
 // What the read-out with these two lines looks like on a black screen. The
 // screen under test is put back afterwards.
-screen readout(const char* x_line, const char* y_line) {
-    std::vector<std::uint8_t> keep(imagesize(0, 0, 639, 479));
-    getimage(0, 0, 639, 479, keep.data());
-    clear_device();
-    setfillstyle(1, 7);
-    bar(20, 368, 150, 388);
-    setcolor(0);
-    outtextxy(20, 371, x_line);
-    outtextxy(20, 381, y_line);
-    const screen drawn = snapshot();
-    putimage(0, 0, keep.data(), 0);
-    return drawn;
+test::pixels readout(const char* x_line, const char* y_line) {
+    return test::drawn_by([&] { test::draw_readout(x_line, y_line); });
 }
 
 struct view_case {
@@ -74,8 +50,7 @@ TEST_F(Mouse, ReadOutShowsThePointerInDataUnits) {
         EXPECT_EQ(mouse.x, c.px);
         EXPECT_EQ(mouse.y, c.py);
         EXPECT_STREQ(s, c.y_line);
-        const screen got = snapshot();
-        EXPECT_EQ(difference(got, readout(c.x_line, c.y_line)), "") << c.px << "," << c.py;
+        EXPECT_TRUE(same_pixels(grab(), readout(c.x_line, c.y_line))) << c.px << "," << c.py;
     }
 }
 
@@ -86,13 +61,11 @@ TEST_F(Mouse, OnlyAMoveInBothDirectionsRedrawsTheReadOut) {
     EXPECT_THROW(mclick(), script::script_end);
     EXPECT_EQ(mouse.x, 256);
     EXPECT_EQ(mouse.y, 48);
-    screen got = snapshot();
-    EXPECT_EQ(difference(got, readout("X: 1.000", "Y: 2.000")), "");
+    EXPECT_TRUE(same_pixels(grab(), readout("X: 1.000", "Y: 2.000")));
 
     script::sample(304, 144, 1);
     EXPECT_EQ(mclick(), 1);
-    got = snapshot();
-    EXPECT_EQ(difference(got, readout("X: 3.000", "Y: 3.000")), "");
+    EXPECT_TRUE(same_pixels(grab(), readout("X: 3.000", "Y: 3.000")));
 }
 
 // The previous position is whatever reading came last, get_mousexy's too.
@@ -103,7 +76,7 @@ TEST_F(Mouse, ReadOutStaysWhenThePointerIsWhereTheLastReadingFoundIt) {
     EXPECT_EQ(mouse.y, 200);
     script::sample(300, 250, 1);
     EXPECT_EQ(mclick(), 1);
-    EXPECT_EQ(difference(snapshot(), screen(screen_w * screen_h, 0)), "");
+    EXPECT_EQ(test::lit_pixels(), 0);
 }
 
 TEST_F(Mouse, ReturnsTheThreeButtonBitsOnly) {
@@ -170,7 +143,7 @@ TEST_F(Mouse, WrappersPassPositionsThrough) {
     get_mousexy();
     EXPECT_EQ(mouse.x, 12);
     EXPECT_EQ(mouse.y, 34);
-    EXPECT_EQ(difference(snapshot(), screen(screen_w * screen_h, 0)), "");
+    EXPECT_EQ(test::lit_pixels(), 0);
 }
 
 }  // namespace

@@ -2,18 +2,14 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "support/fixture.h"
+#include "support/pieces.h"
 
 namespace sagix {
 namespace {
 
 using Request = test::Sagix;
-
-std::vector<std::uint8_t> screen() {
-    return {framebuffer(), framebuffer() + screen_w * screen_h};
-}
 
 // A screen where every pixel differs from its neighbours, so a restore that
 // is off by one pixel or one colour shows.
@@ -22,28 +18,12 @@ void paint_pattern() {
         for (int px = 0; px < screen_w; ++px) putpixel(px, py, (px * 7 + py * 3) % 16);
 }
 
-// The pixels of the rectangle (l, t)-(r, b), row by row.
-std::vector<std::uint8_t> area(int l, int t, int r, int b) {
-    std::vector<std::uint8_t> out;
-    for (int py = t; py <= b; ++py)
-        for (int px = l; px <= r; ++px) out.push_back(static_cast<std::uint8_t>(getpixel(px, py)));
-    return out;
-}
+using test::grab;
+using test::message_shown;
+using test::same_pixels;
+using test::text_shown;
 
-// What the rectangle looks like with only text drawn in black at (tx, ty) on
-// light grey. The screen is put back afterwards.
-std::vector<std::uint8_t> text_on_grey(int l, int t, int r, int b, int tx, int ty,
-                                       const char* text) {
-    std::vector<std::uint8_t> keep(static_cast<std::size_t>(imagesize(0, 0, 639, 479)));
-    getimage(0, 0, 639, 479, keep.data());
-    setfillstyle(1, 7);
-    bar(l, t, r, b);
-    setcolor(0);
-    outtextxy(tx, ty, text);
-    std::vector<std::uint8_t> out = area(l, t, r, b);
-    putimage(0, 0, keep.data(), 0);
-    return out;
-}
+constexpr test::rect title{254, 202, 386, 210};
 
 TEST_F(Request, PanelIsABevelledBoxWithAFrameAndThreeTitleRules) {
     request("", "");
@@ -93,8 +73,7 @@ TEST_F(Request, FourteenCharacterTitleSitsCentredInItsGap) {
         for (int px = 254; px <= 263; ++px) EXPECT_EQ(getpixel(px, py), 7) << px;
         for (int px = 376; px <= 386; ++px) EXPECT_EQ(getpixel(px, py), 7) << px;
     }
-    const auto seen = area(254, 202, 386, 210);
-    EXPECT_EQ(seen, text_on_grey(254, 202, 386, 210, 264, 202, "SYSTEM REQUEST"));
+    EXPECT_TRUE(text_shown(title, 264, 202, "SYSTEM REQUEST"));
     request_off();
 }
 
@@ -103,48 +82,46 @@ TEST_F(Request, MessageIsCentredOnRow236) {
     for (const char* message : cases) {
         clear_device();
         request("T", message);
-        const int tx = 320 - 8 * static_cast<int>(std::strlen(message)) / 2;
-        EXPECT_EQ(area(106, 236, 534, 243), text_on_grey(106, 236, 534, 243, tx, 236, message))
-            << message;
+        EXPECT_TRUE(message_shown(message)) << message;
         request_off();
     }
 }
 
 TEST_F(Request, OffRestoresTheScreenExactlyAndReleasesTheBlock) {
     paint_pattern();
-    const auto before = screen();
+    const test::pixels before = grab();
     const int shown = script::visibility();
     request("SYSTEM REQUEST", "some message");
     EXPECT_NE(buffer, nullptr);
-    EXPECT_NE(screen(), before);
+    EXPECT_NE(grab(), before);
     EXPECT_EQ(script::visibility(), shown);
     request_off();
-    EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(same_pixels(grab(), before));
     EXPECT_EQ(buffer, nullptr);
     EXPECT_EQ(script::visibility(), shown);
 }
 
 TEST_F(Request, BlockCanBePutBackElsewhere) {
     paint_pattern();
-    const auto saved = area(10, 20, 19, 24);
+    const test::pixels saved = grab({10, 20, 19, 24});
     get_block(10, 20, 19, 24);
     put_block(300, 400);
-    EXPECT_EQ(area(300, 400, 309, 404), saved);
+    EXPECT_TRUE(test::shows({300, 400, 309, 404}, saved));
     EXPECT_EQ(buffer, nullptr);
     // With no block held, put_block draws nothing.
-    const auto before = screen();
+    const test::pixels before = grab();
     put_block(0, 0);
-    EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(same_pixels(grab(), before));
 }
 
 TEST_F(Request, FileNamePromptTakesTheNameAndLeavesNoTrace) {
     paint_pattern();
-    const auto before = screen();
+    const test::pixels before = grab();
     script::enter("field.rad");
     char f[255] = "stale";
     ask_file_name("LOAD FILE", f, sizeof f);
     EXPECT_STREQ(f, "field.rad");
-    EXPECT_EQ(screen(), before);
+    EXPECT_TRUE(same_pixels(grab(), before));
     EXPECT_EQ(buffer, nullptr);
 }
 
@@ -155,9 +132,9 @@ TEST_F(Request, FileNamePromptShowsItsLabelAndStopsAtTheFrame) {
     EXPECT_EQ(std::strlen(f), 36u);
     // "File Name: " then 36 characters from x 240 to 527; the cursor cell is
     // cut at the frame, which stays black.
-    EXPECT_EQ(area(106, 236, 239, 243), text_on_grey(106, 236, 239, 243, 150, 236, "File Name: "));
-    EXPECT_EQ(area(240, 236, 527, 243),
-              text_on_grey(240, 236, 527, 243, 240, 236, std::string(36, 'w').c_str()));
+    const test::rect label{106, 236, 239, 243}, name{240, 236, 527, 243};
+    EXPECT_TRUE(text_shown(label, 150, 236, "File Name: "));
+    EXPECT_TRUE(text_shown(name, 240, 236, std::string(36, 'w')));
     for (int py = 236; py <= 244; ++py) {
         for (int px = 528; px <= 534; ++px) EXPECT_EQ(getpixel(px, py), 15) << px << "," << py;
         EXPECT_EQ(getpixel(535, py), 0) << py;
@@ -167,23 +144,22 @@ TEST_F(Request, FileNamePromptShowsItsLabelAndStopsAtTheFrame) {
 
 TEST_F(Request, FailureWaitsForAClickAndLeavesItInMouse) {
     paint_pattern();
-    const auto before = area(100, 200, 540, 280);
+    const test::rect panel{100, 200, 540, 280};
+    const test::pixels before = grab(panel);
     script::sample(10, 10);
     script::click(300, 250);
     show_failure("abc file not found");
     EXPECT_EQ(mouse.x, 300);
     EXPECT_EQ(mouse.y, 250);
     EXPECT_EQ(script::samples_left(), 1);  // the release is left for the loop
-    EXPECT_EQ(area(100, 200, 540, 280), before);
+    EXPECT_TRUE(test::shows(panel, before));
     EXPECT_EQ(buffer, nullptr);
 }
 
 TEST_F(Request, FailurePanelIsTitledSystemRequest) {
     EXPECT_THROW(show_failure("abc file not found"), script::script_end);
-    EXPECT_EQ(area(254, 202, 386, 210),
-              text_on_grey(254, 202, 386, 210, 264, 202, "SYSTEM REQUEST"));
-    EXPECT_EQ(area(106, 236, 534, 243),
-              text_on_grey(106, 236, 534, 243, 248, 236, "abc file not found"));
+    EXPECT_TRUE(text_shown(title, 264, 202, "SYSTEM REQUEST"));
+    EXPECT_TRUE(message_shown("abc file not found"));
     request_off();
 }
 

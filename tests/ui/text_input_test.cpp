@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/fixture.h"
+#include "support/screen.h"
 
 namespace sagix {
 namespace {
@@ -13,38 +14,28 @@ using TextInput = test::Sagix;
 
 constexpr int fx = 200, fy = 100;  // the field
 constexpr int face_r = 400;        // the light grey face under it ends here
-
-// The rectangle (l, t)-(r, b), row by row.
-std::vector<std::uint8_t> area(int l, int t, int r, int b) {
-    std::vector<std::uint8_t> out;
-    for (int py = t; py <= b; ++py)
-        for (int px = l; px <= r; ++px) out.push_back(static_cast<std::uint8_t>(getpixel(px, py)));
-    return out;
-}
+constexpr test::rect around{fx - 20, fy - 20, face_r + 20, fy + 30};  // the face and its border
 
 // A light grey face with dark red around it, so that a stray pixel shows.
 void draw_face() {
     setfillstyle(1, 4);
-    bar(fx - 20, fy - 20, face_r + 20, fy + 30);
+    bar(around.l, around.t, around.r, around.b);
     setfillstyle(1, 7);
     bar(fx - 10, fy - 10, face_r, fy + 20);
 }
 
 // The face as it should look: text in black from the field's start and, at
 // cursor position cursor (-1: none), a white cell cut at x_end.
-std::vector<std::uint8_t> expected_face(const std::string& text, int cursor, int x_end) {
-    std::vector<std::uint8_t> keep(static_cast<std::size_t>(imagesize(0, 0, 639, 479)));
-    getimage(0, 0, 639, 479, keep.data());
-    draw_face();
-    setcolor(0);
-    outtextxy(fx, fy, text.c_str());
-    if (cursor >= 0 && fx + 8 * cursor < x_end) {
-        setfillstyle(1, 15);
-        bar(fx + 8 * cursor, fy, std::min(fx + 8 * cursor + 8, x_end - 1), fy + 8);
-    }
-    std::vector<std::uint8_t> out = area(fx - 20, fy - 20, face_r + 20, fy + 30);
-    putimage(0, 0, keep.data(), 0);
-    return out;
+test::pixels expected_face(const std::string& text, int cursor, int x_end) {
+    return test::drawn_by(around, [&] {
+        draw_face();
+        setcolor(0);
+        outtextxy(fx, fy, text.c_str());
+        if (cursor >= 0 && fx + 8 * cursor < x_end) {
+            setfillstyle(1, 15);
+            bar(fx + 8 * cursor, fy, std::min(fx + 8 * cursor + 8, x_end - 1), fy + 8);
+        }
+    });
 }
 
 struct entry_case {
@@ -82,8 +73,7 @@ TEST_F(TextInput, KeySequencesWithEnter) {
         EXPECT_EQ(std::string(str), c.text) << c.what;
         EXPECT_EQ(script::keys_left(), 0) << c.what;
         EXPECT_EQ(script::visibility(), -1) << c.what;
-        EXPECT_EQ(area(fx - 20, fy - 20, face_r + 20, fy + 30), expected_face(c.text, -1, face_r))
-            << c.what;
+        EXPECT_TRUE(test::shows(around, expected_face(c.text, -1, face_r))) << c.what;
     }
 }
 
@@ -97,9 +87,7 @@ TEST_F(TextInput, KeySequencesWhileTyping) {
         EXPECT_THROW(gr_input(fx, fy, str, sizeof str, face_r), script::script_end);
         EXPECT_EQ(std::string(str), c.text) << c.what;
         const int cursor = static_cast<int>(c.text.size());
-        EXPECT_EQ(area(fx - 20, fy - 20, face_r + 20, fy + 30),
-                  expected_face(c.text, cursor, face_r))
-            << c.what;
+        EXPECT_TRUE(test::shows(around, expected_face(c.text, cursor, face_r))) << c.what;
     }
 }
 
@@ -127,7 +115,7 @@ TEST_F(TextInput, BufferSizeBoundsTheText) {
     char str[5] = "";
     gr_input(fx, fy, str, sizeof str, face_r);
     EXPECT_STREQ(str, "abcy");
-    EXPECT_EQ(area(fx - 20, fy - 20, face_r + 20, fy + 30), expected_face("abcy", -1, face_r));
+    EXPECT_TRUE(test::shows(around, expected_face("abcy", -1, face_r)));
 }
 
 // The field ends at x_end: a character is taken while its glyph fits left of
@@ -145,9 +133,7 @@ TEST_F(TextInput, FieldEndBoundsTheTextAndCutsTheCursor) {
         EXPECT_THROW(gr_input(fx, fy, str, sizeof str, e.x_end), script::script_end);
         const std::string typed = std::string("abcdefghij").substr(0, e.chars);
         EXPECT_EQ(std::string(str), typed) << e.x_end;
-        EXPECT_EQ(area(fx - 20, fy - 20, face_r + 20, fy + 30),
-                  expected_face(typed, e.chars, e.x_end))
-            << e.x_end;
+        EXPECT_TRUE(test::shows(around, expected_face(typed, e.chars, e.x_end))) << e.x_end;
         for (int py = fy - 1; py <= fy + 9; ++py) EXPECT_EQ(getpixel(e.x_end, py), 7) << e.x_end;
     }
 }
