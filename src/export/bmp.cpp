@@ -24,7 +24,6 @@ namespace {
 
 constexpr long header_size = 118;
 constexpr long half_size = 240L * 240;  // one half of the plot area, two pixels a byte
-constexpr int panel_text = 428;         // widest message the request panel's frame holds
 
 // Lines from_y down to to_y into out from position p on, each line blanked
 // once it is read. The lines are read straight from the framebuffer and
@@ -50,13 +49,6 @@ bool write_image(const char* name, const unsigned char* buf1, const unsigned cha
         std::fwrite(buf2, 1, half_size, out.f);
     }
     return finish_write(out);
-}
-
-// The output name in full when the panel holds it, else the typed name.
-void show_write_error(const char* typed, const std::string& name) {
-    std::string text = name + " file write error";
-    if (textwidth(text.c_str()) > panel_text) text = std::string(typed) + " file write error";
-    show_failure(text.c_str());
 }
 
 enum class outcome { no_memory, written, not_written };
@@ -101,7 +93,7 @@ void bmp() {
             table();
             disp_q();
         }
-        if (done == outcome::not_written) show_write_error(f, name);
+        if (done == outcome::not_written) show_failure((name + " file write error").c_str());
     }
     gadget_out(80, ly + 26, 38);
     mouse_on();

@@ -1,6 +1,7 @@
 #include "ui/request.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "core/state.h"
 #include "platform/graphics.h"
@@ -43,7 +44,12 @@ void ask_file_name(const char* title, char* f, int size) {
 }
 
 void show_failure(const char* s2) {
-    request("SYSTEM REQUEST", s2);
+    // The frame holds 53 characters. A longer message keeps its end, which
+    // says what failed, and the start of the name gives way to "...".
+    constexpr std::size_t room = 53;
+    std::string text = s2;
+    if (text.size() > room) text = "..." + text.substr(text.size() - (room - 3));
+    request("SYSTEM REQUEST", text.c_str());
     mclick();
     request_off();
 }

@@ -14,7 +14,8 @@ void request_off();  // puts the saved screen back
 void ask_file_name(const char* title, char* f, int size);
 
 // The "SYSTEM REQUEST" panel with message s2 until a click, which stays in
-// mouse for the command loop.
+// mouse for the command loop. A message too wide for the panel is shown by
+// its end.
 void show_failure(const char* s2);
 
 // One block at a time, held in buffer. get_block leaves buffer null when the

@@ -185,8 +185,9 @@ TEST_F(Bmp, LongNameInTheWriteErrorStaysInsideThePanel) {
         for (int px = 90; px < 100; ++px)
             ASSERT_EQ(getpixel(px, py), before[py * screen_w + px]) << px << "," << py;
     const test::pixels shown = test::grab(panel);
-    EXPECT_TRUE(
-        test::same_pixels(shown, failure_panel((typed + " file write error").c_str()), panel));
+    const std::string full = typed + ".BMP file write error";
+    EXPECT_TRUE(test::same_pixels(
+        shown, failure_panel(("..." + full.substr(full.size() - 50)).c_str()), panel));
 }
 
 TEST_F(Bmp, RealReaderGetsBackThePlotAreaColours) {

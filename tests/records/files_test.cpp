@@ -171,6 +171,19 @@ TEST_F(Files, LoadOfAMissingFileKeepsTheRecords) {
     EXPECT_EQ(fp, nullptr);
 }
 
+// A directory opens as a stream that reads nothing; it is no data file.
+TEST_F(Files, LoadOfADirectoryKeepsTheRecords) {
+    fs::create_directory("sub");
+    fill_held();
+    script::enter("sub");
+    EXPECT_THROW(load(), script::script_end);
+    EXPECT_TRUE(message_shown("sub file not found"));
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(oknum, 2);
+    for (int k = 0; k < slots; ++k)
+        expect_slot(k, {float(k), -float(k), 0.5f * float(k), 7.0f}, "directory");
+}
+
 TEST_F(Files, LoadOfAMissingFileNamesIt) {
     const struct {
         const char* typed;
@@ -244,6 +257,17 @@ TEST_F(Files, LoadOverCapacityEndsWithTheClick) {
     EXPECT_EQ(buffer, nullptr);
 }
 
+// The longest name the field takes, with the suffix, is wider than the panel:
+// the message keeps its end.
+TEST_F(Files, LoadOverCapacityOfALongNameShowsTheMessageEnd) {
+    const std::string name = std::string(32, 'a') + ".txt";
+    write_file(name.c_str(), numbered(1999, ""));
+    script::enter(name);
+    EXPECT_THROW(load(), script::script_end);
+    const std::string full = name + " over 1998 records";
+    EXPECT_TRUE(message_shown("..." + full.substr(full.size() - 50)));
+}
+
 // Records 1 and 2, and a value in the free slot that must not be written.
 void two_records() {
     const record held[] = {
@@ -271,6 +295,18 @@ TEST_F(Files, SaveWritesOneLinePerRecord) {
     EXPECT_EQ(script::visibility(), 0);
     EXPECT_EQ(buffer, nullptr);
     EXPECT_EQ(fp, nullptr);
+}
+
+// As writing the name itself would: the link stays and its file gets the records.
+TEST_F(Files, SaveWritesThroughALink) {
+    write_file("real.txt", "old\n");
+    fs::create_symlink("real.txt", "link.txt");
+    two_records();
+    script::enter("link.txt");
+    save();
+    EXPECT_TRUE(fs::is_symlink("link.txt"));
+    EXPECT_EQ(read_file("real.txt"), two_lines);
+    EXPECT_EQ(files_here().size(), 2u);
 }
 
 TEST_F(Files, SaveWithNoRecordsMakesAnEmptyFile) {
