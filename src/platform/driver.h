@@ -23,7 +23,6 @@ void mouse_show();
 void mouse_hide();
 MouseState mouse_read();
 void mouse_set(int x, int y);
-int mouse_visibility();
 
 // Keys arrive as PC key codes; an extended key is 0 followed by its scan code.
 // The program reads keys only between text_entry(true) and text_entry(false);

@@ -94,10 +94,6 @@ void mouse_show() {
 void mouse_hide() {
     --st.count;
 }
-int mouse_visibility() {
-    return st.count;
-}
-
 MouseState mouse_read() {
     if (st.check) st.check();
     if (st.samples.empty()) throw script::script_end{};

@@ -73,14 +73,27 @@ void push_extended(int scan) {
     push_key(scan);
 }
 
-// Keys that carry no text, as a PC keyboard delivers them.
+// The number pad with NumLock off: its cursor keys.
+void keypad_down(SDL_Keycode sym) {
+    static const struct {
+        SDL_Keycode sym;
+        int scan;
+    } pad[] = {{SDLK_KP_8, 72}, {SDLK_KP_4, 75},     {SDLK_KP_6, 77}, {SDLK_KP_2, 80},
+               {SDLK_KP_7, 71}, {SDLK_KP_1, 79},     {SDLK_KP_9, 73}, {SDLK_KP_3, 81},
+               {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83}};
+    for (const auto& key : pad)
+        if (key.sym == sym) return push_extended(key.scan);
+}
+
+// Keys that carry no text, as a PC keyboard delivers them; Ctrl+Backspace
+// gives 127.
 void key_down(const SDL_KeyboardEvent& k) {
     switch (k.keysym.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return push_key(13);
         case SDLK_BACKSPACE:
-            return push_key(8);
+            return push_key(k.keysym.mod & KMOD_CTRL ? 127 : 8);
         case SDLK_TAB:
             return push_key(9);
         case SDLK_ESCAPE:
@@ -108,6 +121,8 @@ void key_down(const SDL_KeyboardEvent& k) {
         default:
             if (k.keysym.sym >= SDLK_F1 && k.keysym.sym <= SDLK_F10)
                 push_extended(59 + (k.keysym.sym - SDLK_F1));
+            else if (!(k.keysym.mod & KMOD_NUM))
+                keypad_down(k.keysym.sym);
     }
 }
 
@@ -252,10 +267,6 @@ void mouse_show() {
 void mouse_hide() {
     --w.count;
     SDL_ShowCursor(SDL_DISABLE);
-}
-
-int mouse_visibility() {
-    return w.count;
 }
 
 // Returns at once while a button is down or something changed since the last
