@@ -33,21 +33,13 @@ void plot8(long long cx, long long cy, long long t, long long y, std::uint8_t c)
     plot(cx - y, cy - t, c);
 }
 
-// The eight octant points of every midpoint step, for a circle wholly on the
-// screen.
-void circle_inside(int cx, int cy, int r, std::uint8_t c) {
-    std::uint8_t* const centre = pixels() + cy * screen_w + cx;
-    int t = 0, oy = r, d = 1 - r;
+// Calls point(t, y) for every step of the midpoint circle of radius r: the
+// octant from the top of the circle down to its diagonal.
+template <class Point>
+void midpoint_steps(long long r, Point point) {
+    long long t = 0, oy = r, d = 1 - r;
     while (t <= oy) {
-        const int rt = t * screen_w, ry = oy * screen_w;
-        centre[ry + t] = c;
-        centre[ry - t] = c;
-        centre[-ry + t] = c;
-        centre[-ry - t] = c;
-        centre[rt + oy] = c;
-        centre[rt - oy] = c;
-        centre[-rt + oy] = c;
-        centre[-rt - oy] = c;
+        point(t, oy);
         if (d < 0) {
             d += 2 * t + 3;
         } else {
@@ -56,6 +48,22 @@ void circle_inside(int cx, int cy, int r, std::uint8_t c) {
         }
         ++t;
     }
+}
+
+// The eight octant points of every step, for a circle wholly on the screen.
+void circle_inside(int cx, int cy, int r, std::uint8_t c) {
+    std::uint8_t* const centre = pixels() + cy * screen_w + cx;
+    midpoint_steps(r, [&](long long t, long long oy) {
+        const long long rt = t * screen_w, ry = oy * screen_w;
+        centre[ry + t] = c;
+        centre[ry - t] = c;
+        centre[-ry + t] = c;
+        centre[-ry - t] = c;
+        centre[rt + oy] = c;
+        centre[rt - oy] = c;
+        centre[-rt + oy] = c;
+        centre[-rt - oy] = c;
+    });
 }
 
 }  // namespace
@@ -68,20 +76,8 @@ void circle(int x, int y, int radius) {
     ++version;
     if (cx - r >= 0 && cx + r < screen_w && cy - r >= 0 && cy + r < screen_h)
         return circle_inside(x, y, radius, c);
-    if (r <= 1024) {
-        long long t = 0, oy = r, d = 1 - r;
-        while (t <= oy) {
-            plot8(cx, cy, t, oy, c);
-            if (d < 0) {
-                d += 2 * t + 3;
-            } else {
-                d += 2 * (t - oy) + 5;
-                --oy;
-            }
-            ++t;
-        }
-        return;
-    }
+    if (r <= 1024)
+        return midpoint_steps(r, [&](long long t, long long oy) { plot8(cx, cy, t, oy, c); });
     // A large circle crosses the screen on few columns and rows: visit only the
     // octant steps whose points can land there.
     const long long ranges[4][2] = {{-cx, screen_w - 1 - cx},
