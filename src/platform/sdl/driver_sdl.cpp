@@ -277,6 +277,10 @@ MouseState mouse_read() {
     pump();
     present_if_due();
     while (!w.now.buttons && !w.pressed.buttons && same(w.now, w.returned)) wait_event(-1);
+    // A button held still, over a spot with no command, would otherwise spin
+    // the command loop: a reading that would repeat the last one waits up to
+    // a millisecond for news, next to the 50 ms every command pauses anyway.
+    if (w.now.buttons && same(w.now, w.returned)) wait_event(1);
     w.returned = w.now;
     if (w.pressed.buttons & ~w.now.buttons) {
         w.returned = w.pressed;
