@@ -45,7 +45,7 @@ void data() {
         ++i;
         if (i == page_lines + 1) {
             outtextxy(160, 472, "Press mouse button for the next page");
-            mclick();
+            next_click();
             clear_page();
             i = 1;
         }

@@ -44,22 +44,38 @@ void show_readout(double vx, double vy) {
     outtextxy(20, 381, s);
 }
 
+namespace {
+
+// One reading of the click wait: mouse follows the pointer, and the read-out
+// follows a move in both directions. Gives the buttons down.
+int take_reading() {
+    const MouseState m = mouse_read();
+    const int lmx = mouse.x, lmy = mouse.y;
+    mouse.x = m.x;
+    mouse.y = m.y;
+    if (lmx != mouse.x && lmy != mouse.y) {
+        double vx = 0.0, vy = 0.0;
+        if (mouse.x > 160) pixel_to_data(mouse.x, mouse.y, vx, vy);
+        show_readout(vx, vy);
+    }
+    return m.buttons & 7;
+}
+
+}  // namespace
+
 int mclick() {
     setfillstyle(1, 7);
     setcolor(0);
-    for (;;) {
-        const MouseState m = mouse_read();
-        const int lmx = mouse.x, lmy = mouse.y;
-        mouse.x = m.x;
-        mouse.y = m.y;
-        // Only a move in both directions refreshes the read-out.
-        if (lmx != mouse.x && lmy != mouse.y) {
-            double vx = 0.0, vy = 0.0;
-            if (mouse.x > 160) pixel_to_data(mouse.x, mouse.y, vx, vy);
-            show_readout(vx, vy);
-        }
-        if (m.buttons & 7) return m.buttons & 7;
+    for (;;)
+        if (const int buttons = take_reading()) return buttons;
+}
+
+int next_click() {
+    setfillstyle(1, 7);
+    setcolor(0);
+    while (take_reading()) {
     }
+    return mclick();
 }
 
 }  // namespace sagix

@@ -14,6 +14,10 @@ void get_mousexy();            // position into mouse, buttons ignored
 // the button state 1..7. Every reading moves mouse.
 int mclick();
 
+// As mclick, but for a press that begins now: a button still held from an
+// earlier press is let go first, so one click turns one page of a listing.
+int next_click();
+
 // The read-out: "X:%#6.3f" and "Y:%#6.3f" on light grey in the read-out box.
 void show_readout(double vx, double vy);
 

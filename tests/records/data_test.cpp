@@ -96,10 +96,29 @@ TEST_F(Data, FiftyNineRecordsPromptThenTheFreeSlotAloneOnPageTwo) {
 
     script::reset();
     clear_device();
+    script::sample(300, 200);
     script::click(300, 200);
     EXPECT_THROW(data(), script::script_end);
     EXPECT_EQ(script::clock_ms(), at_last_wait);
     EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(60, 60))));
+}
+
+// The press that started DATA, still held at the page break, turns no page:
+// only a press that begins at the prompt does, one page for one click.
+TEST_F(Data, AButtonStillHeldAtThePromptTurnsNoPage) {
+    fill_records(130);
+    n = 131;
+    for (int k = 0; k < 4; ++k) script::sample(60, 45, 1);
+    EXPECT_THROW(data(), script::script_end);
+    EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(1, 59), prompt)));
+
+    script::reset();
+    clear_device();
+    script::sample(60, 45, 1);
+    script::sample(60, 45, 0);
+    for (int k = 0; k < 4; ++k) script::sample(300, 200, 1);
+    EXPECT_THROW(data(), script::script_end);
+    EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(60, 118), prompt)));
 }
 
 TEST_F(Data, RadialLabelsTheSameValuesOnBlackPaper) {
