@@ -36,12 +36,8 @@ void draw() {
     mouse_off();
     delay(300);
     for (;;) {
-        const MouseState m = mouse_read();
-        const int lmx = mouse.x, lmy = mouse.y;
-        mouse.x = m.x;
-        mouse.y = m.y;
-        // As in the click wait, only a move in both directions counts.
-        if (mouse.x != lmx && mouse.y != lmy) {
+        const pointer_reading r = read_pointer();
+        if (r.moved) {
             if (mouse.x > 160) {
                 // The other vectors stay hidden while the user drags; the
                 // text and the rubber vector keep the colour table leaves.
@@ -55,7 +51,7 @@ void draw() {
                 show_readout(0.0, 0.0);
             }
         }
-        if (m.buttons & 7) break;
+        if (r.buttons) break;
     }
     // A full store keeps its records; the drawing has still been shown.
     if (n - 2 < max_records) {

@@ -22,9 +22,7 @@ void set_mouse(int y, int z) {
 }
 
 void get_mousexy() {
-    const MouseState m = mouse_read();
-    mouse.x = m.x;
-    mouse.y = m.y;
+    read_pointer();
 }
 
 void pixel_to_data(int px, int py, double& dx, double& dy) {
@@ -44,21 +42,26 @@ void show_readout(double vx, double vy) {
     outtextxy(20, 381, s);
 }
 
+pointer_reading read_pointer() {
+    const MouseState m = mouse_read();
+    const int lmx = mouse.x, lmy = mouse.y;
+    mouse.x = m.x;
+    mouse.y = m.y;
+    return {m.buttons & 7, lmx != mouse.x && lmy != mouse.y};
+}
+
 namespace {
 
 // One reading of the click wait: mouse follows the pointer, and the read-out
 // follows a move in both directions. Gives the buttons down.
 int take_reading() {
-    const MouseState m = mouse_read();
-    const int lmx = mouse.x, lmy = mouse.y;
-    mouse.x = m.x;
-    mouse.y = m.y;
-    if (lmx != mouse.x && lmy != mouse.y) {
+    const pointer_reading r = read_pointer();
+    if (r.moved) {
         double vx = 0.0, vy = 0.0;
         if (mouse.x > 160) pixel_to_data(mouse.x, mouse.y, vx, vy);
         show_readout(vx, vy);
     }
-    return m.buttons & 7;
+    return r.buttons;
 }
 
 }  // namespace

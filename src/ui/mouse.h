@@ -14,6 +14,15 @@ void get_mousexy();            // position into mouse, buttons ignored
 // the button state 1..7. Every reading moves mouse.
 int mclick();
 
+// One reading of the pointer into mouse: its buttons (bits 0 to 2), and
+// whether both coordinates changed, the only move the read-outs and the
+// rubber vector answer.
+struct pointer_reading {
+    int buttons;
+    bool moved;
+};
+pointer_reading read_pointer();
+
 // As mclick, but for a press that begins now: a button still held from an
 // earlier press is let go first, so one click turns one page of a listing.
 int next_click();
