@@ -63,8 +63,7 @@ void about() {
     mclick();
     put_block(100, 100);
     gadget_out(0, 0, 158);
-    mouse_on();
-    delay(200);
+    show_pointer_and_pause();
 }
 
 }  // namespace sagix

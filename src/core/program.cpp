@@ -8,7 +8,6 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "plot/table.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 
@@ -16,8 +15,7 @@ namespace sagix {
 
 void main() {
     setup();
-    table();
-    disp_q();
+    repaint();
     init_mouse();
     mouse_on();
     about();

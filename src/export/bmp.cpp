@@ -13,7 +13,6 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "plot/table.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
@@ -90,8 +89,7 @@ void bmp() {
         const std::string name = std::string(f) + ".BMP";
         const outcome done = save_plot(name.c_str());
         if (done != outcome::no_memory) {
-            table();
-            disp_q();
+            repaint();
         }
         if (done == outcome::not_written) show_failure((name + " file write error").c_str());
     }

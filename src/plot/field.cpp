@@ -11,6 +11,7 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/glyph.h"
+#include "plot/table.h"
 #include "ui/gadget.h"
 
 namespace sagix {
@@ -87,6 +88,11 @@ void disp_q() {
     setcolor(pencolor);
     for (i = 1; i + 1 < n && i < slots; ++i) draw_record(i);
     info();
+}
+
+void repaint() {
+    table();
+    disp_q();
 }
 
 void disp() {

@@ -9,7 +9,6 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "plot/table.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 
@@ -55,10 +54,8 @@ void data() {
     delay(200);
     mclick();
     gadget_out(40, ly + 26, 38);
-    table();
-    disp_q();
-    mouse_on();
-    delay(200);
+    repaint();
+    show_pointer_and_pause();
 }
 
 }  // namespace sagix

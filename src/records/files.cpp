@@ -13,7 +13,6 @@
 #include "platform/driver.h"
 #include "platform/files.h"
 #include "plot/field.h"
-#include "plot/table.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
@@ -21,14 +20,6 @@
 namespace sagix {
 
 namespace {
-
-// Every slot to 0, so no record ever shows values of an earlier set.
-void clear_store() {
-    std::memset(x, 0, sizeof x);
-    std::memset(y, 0, sizeof y);
-    std::memset(u, 0, sizeof u);
-    std::memset(v, 0, sizeof v);
-}
 
 // The typed name with a fixed suffix, built in the name's own buffer.
 void fail(char* f, std::size_t size, const char* suffix) {
@@ -80,11 +71,8 @@ FILE* open_data_file(const char* f) {
 void new_records() {
     gadget_in(0, ly + 13, 38);
     clear_store();
-    n = 2;
-    oknum = 1;
     info();
-    table();
-    disp_q();
+    repaint();
     gadget_out(0, ly + 13, 38);
     delay(200);
 }
@@ -106,8 +94,7 @@ void load() {
         pln_rad = std::strstr(f, ".rad") ? 1 : 0;
         gadget(0, ly, 158, pln_rad ? "Type: RADIAL" : "Type: PLANE");
     }
-    table();
-    disp_q();
+    repaint();
     mouse_on();
     if (over) fail(f, sizeof f, " over 1998 records");
     gadget_out(40, ly + 13, 38);

@@ -6,10 +6,8 @@
 #include <cstdlib>
 
 #include "core/state.h"
-#include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "plot/table.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"
@@ -53,11 +51,9 @@ void rec() {
         disp_q();
     }
     info();
-    table();
-    disp_q();
+    repaint();
     gadget_out(120, ly + 13, 38);
-    mouse_on();
-    delay(200);
+    show_pointer_and_pause();
 }
 
 }  // namespace sagix

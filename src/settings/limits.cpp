@@ -10,9 +10,7 @@
 #include <limits>
 
 #include "core/state.h"
-#include "platform/driver.h"
 #include "plot/field.h"
-#include "plot/table.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"
@@ -62,10 +60,8 @@ void toggle_row(const toggle& t, float& value, float off, entry& e) {
 }
 
 void finish() {
-    table();
-    disp_q();
-    mouse_on();
-    delay(200);
+    repaint();
+    show_pointer_and_pause();
 }
 
 // A scale is used only when it is a finite number above 0 whose zoom and sca
@@ -84,7 +80,7 @@ void scale_row(int dy, const char* label, float& mine, float other, entry& e) {
             sca = mine * 5;
             gridsize = mine / 10;
             zoom = 480 / mine;
-            z_gridsize = gridsize * zoom;
+            update_z_gridsize();
         }
     }
     gadget_out(0, row, 158);
@@ -95,7 +91,7 @@ void scale_row(int dy, const char* label, float& mine, float other, entry& e) {
 
 void grid_size() {
     toggle_row({106, "Grid Size : Off", "Grid Size :    "}, gridsize, 0.0f, grid_entry);
-    z_gridsize = zoom * gridsize;
+    update_z_gridsize();
     finish();
 }
 
@@ -105,7 +101,7 @@ void r_min() {
 }
 
 void r_max() {
-    toggle_row({210, "R maximum : Off", "R maximum :    "}, rmax, 10000.0f, rmax_entry);
+    toggle_row({210, "R maximum : Off", "R maximum :    "}, rmax, rmax_off, rmax_entry);
     finish();
 }
 

@@ -10,7 +10,6 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "plot/table.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 
@@ -28,10 +27,8 @@ void step_size(int dy, int& value, const char* format) {
     std::snprintf(s, sizeof s, format, value);
     mouse_off();
     gadget(0, ly + dy, 158, s);
-    table();
-    disp_q();
-    mouse_on();
-    delay(200);
+    repaint();
+    show_pointer_and_pause();
 }
 
 // The colour labels hold no conversion: they are copied into s as they are.
@@ -43,10 +40,8 @@ void step_colour(int dy, signed char& colour, const char* label, swatch sw) {
     gadget(0, ly + dy, 158, s);
     setfillstyle(1, colour);
     bar(116, ly + sw.top, 138, ly + sw.bottom);
-    table();
-    disp_q();
-    mouse_on();
-    delay(200);
+    repaint();
+    show_pointer_and_pause();
 }
 
 void flip(int dy, signed char& on, const char* on_label, const char* off_label) {
@@ -54,10 +49,8 @@ void flip(int dy, signed char& on, const char* on_label, const char* off_label) 
     mouse_off();
     on = on == 0 ? 1 : 0;
     gadget(0, ly + dy, 158, on == 1 ? on_label : off_label);
-    table();
-    disp_q();
-    mouse_on();
-    delay(200);
+    repaint();
+    show_pointer_and_pause();
 }
 
 }  // namespace
@@ -68,8 +61,7 @@ void type() {
     mouse_off();
     pln_rad = pln_rad == 0 ? 1 : 0;
     gadget(0, ly, 158, pln_rad == 1 ? "Type: RADIAL" : "Type: PLANE");
-    table();
-    disp_q();
+    repaint();
     delay(100);
     mouse_on();
 }

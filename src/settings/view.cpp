@@ -10,7 +10,6 @@
 #include "platform/convert.h"
 #include "platform/driver.h"
 #include "plot/field.h"
-#include "plot/table.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 
@@ -25,11 +24,6 @@ int clamp_int(long long v) {
     return static_cast<int>(v);
 }
 
-void redraw() {
-    table();
-    disp_q();
-}
-
 // One zoom press. dir is -1 for Z+ (origin up and left, zoom up) and +1 for
 // Z- (origin down and right, zoom down). A step that would leave zoom at 0,
 // below it or not finite changes nothing: the read-outs divide by zoom.
@@ -42,8 +36,8 @@ void zoom_step(int bx, int dir) {
         orjx = trunc_sat(orjx + shift);
         orjy = trunc_sat(orjy + shift);
         zoom = z;
-        z_gridsize = gridsize * zoom;
-        redraw();
+        update_z_gridsize();
+        repaint();
     }
     gadget_out(bx, ly + 40, 28);
     mouse_on();
@@ -53,7 +47,7 @@ void move(int bx, int dy, int& origin, int by) {
     mouse_off();
     gadget_in(bx, ly + dy, 28);
     origin = clamp_int(static_cast<long long>(origin) + by);
-    redraw();
+    repaint();
     gadget_out(bx, ly + dy, 28);
     mouse_on();
 }
@@ -102,7 +96,7 @@ void pan() {
         orjx = clamp_int(forjx + 4LL * (sx - m.x));
         orjy = clamp_int(forjy + 4LL * (sy - m.y));
         if (orjx != lorjx && orjy != lorjy) {
-            redraw();
+            repaint();
             delay(10);
         }
     } while ((m.buttons & 7) == 0);
@@ -116,17 +110,9 @@ void pan() {
 // row is redrawn, so the rows keep what they showed.
 void orj() {
     gadget_in(95, ly + 66, 28);
-    gridsize = 1.0f;
-    orjx = 160;
-    orjy = 0;
-    arsize = 4;
-    veclen = 1;
-    zoom = 48.0f;
-    z_gridsize = 48.0f;
-    xsca = 10.0f;
-    ysca = 10.0f;
+    reset_view();
     sca = 20.0f;
-    redraw();
+    repaint();
     gadget_out(95, ly + 66, 28);
 }
 
