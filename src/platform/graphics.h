@@ -3,8 +3,9 @@
 //
 // Every rectangle includes both corners. Every drawing operation clips to the
 // clip rectangle, which is the whole screen unless set otherwise, so callers
-// may pass any int coordinates; a line is clipped before it is rasterised. Colour numbers are taken
-// by their low four bits, so 16 shows as 0, 17 as 1 and so on.
+// may pass any int coordinates; a line is clipped before it is rasterised.
+// Colour numbers are taken by their low four bits, so 16 shows as 0, 17 as 1
+// and so on.
 #pragma once
 
 #include <cstdint>
