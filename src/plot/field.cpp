@@ -7,12 +7,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
-#include "ui/gadget.h"
 
 namespace sagix {
 
@@ -43,8 +43,8 @@ void draw_record(int k) {
 
 // One step of the browser: the current arrow loses its highlight, and the
 // next one in the direction, if the bound allows, gains it.
-void browse(int button_x, bool forward) {
-    gadget_in(button_x, ly + 263, 38);
+void browse(button b, bool forward) {
+    press_button(b);
     setcolor(pencolor);
     draw_record(oknum);
     if (forward ? oknum < browser_last : oknum > 1) {
@@ -54,7 +54,7 @@ void browse(int button_x, bool forward) {
         info();
     }
     delay(50);
-    gadget_out(button_x, ly + 263, 38);
+    release_button(b);
 }
 
 // The value with three decimals. to_chars rounds exactly as printf does and
@@ -96,17 +96,17 @@ void repaint() {
 }
 
 void disp() {
-    gadget_in(0, ly + 26, 38);
+    press_button(button::disp);
     disp_q();
-    gadget_out(0, ly + 26, 38);
+    release_button(button::disp);
 }
 
 void prev() {
-    browse(0, false);
+    browse(button::prev, false);
 }
 
 void next() {
-    browse(120, true);
+    browse(button::next, true);
 }
 
 void info() {
