@@ -9,34 +9,34 @@ float x[slots];
 float y[slots];
 float u[slots];
 float v[slots];
-int n = 2;
-int oknum = 1;
+int n = start_value::n;
+int oknum = start_value::oknum;
 
-int pln_rad = 0;
-float zoom = 48.0f;
-int orjx = 160;
-int orjy = 0;
-float sca = 50.0f;
+int pln_rad = start_value::pln_rad;
+float zoom = start_value::zoom;
+int orjx = start_value::orjx;
+int orjy = start_value::orjy;
+float sca = start_value::sca;
 
-float gridsize = 1.0f;
-float z_gridsize = 48.0f;
-float rmin = 0.0f;
-float rmax = 10000.0f;
-float vmin = 0.0f;
-float xsca = 10.0f;
-float ysca = 10.0f;
+float gridsize = start_value::gridsize;
+float z_gridsize = start_value::z_gridsize;
+float rmin = start_value::rmin;
+float rmax = start_value::rmax;
+float vmin = start_value::vmin;
+float xsca = start_value::xsca;
+float ysca = start_value::ysca;
 
-int arsize = 4;
-int veclen = 1;
+int arsize = start_value::arsize;
+int veclen = start_value::veclen;
 
-signed char pencolor = 14;
-signed char papercolor = 8;
-signed char gridcolor = 7;
-signed char border = 1;
-signed char spoint = 1;
-signed char coords = 1;
+signed char pencolor = start_value::pencolor;
+signed char papercolor = start_value::papercolor;
+signed char gridcolor = start_value::gridcolor;
+signed char border = start_value::border;
+signed char spoint = start_value::spoint;
+signed char coords = start_value::coords;
 
-int ly = 13;
+int ly = start_value::ly;
 
 emo mouse = {0, 0};
 void* buffer = nullptr;
@@ -47,34 +47,46 @@ int j;
 char* ptr;
 FILE* fp;
 
-void reset_state() {
+void clear_store() {
     std::memset(x, 0, sizeof x);
     std::memset(y, 0, sizeof y);
     std::memset(u, 0, sizeof u);
     std::memset(v, 0, sizeof v);
-    n = 2;
-    oknum = 1;
-    pln_rad = 0;
-    zoom = 48.0f;
-    orjx = 160;
-    orjy = 0;
-    sca = 50.0f;
-    gridsize = 1.0f;
-    z_gridsize = 48.0f;
-    rmin = 0.0f;
-    rmax = 10000.0f;
-    vmin = 0.0f;
-    xsca = 10.0f;
-    ysca = 10.0f;
-    arsize = 4;
-    veclen = 1;
-    pencolor = 14;
-    papercolor = 8;
-    gridcolor = 7;
-    border = 1;
-    spoint = 1;
-    coords = 1;
-    ly = 13;
+    n = start_value::n;
+    oknum = start_value::oknum;
+}
+
+void update_z_gridsize() {
+    z_gridsize = grid_pixels(gridsize, zoom);
+}
+
+void reset_view() {
+    gridsize = start_value::gridsize;
+    orjx = start_value::orjx;
+    orjy = start_value::orjy;
+    arsize = start_value::arsize;
+    veclen = start_value::veclen;
+    zoom = start_value::zoom;
+    update_z_gridsize();
+    xsca = start_value::xsca;
+    ysca = start_value::ysca;
+}
+
+void reset_state() {
+    clear_store();
+    pln_rad = start_value::pln_rad;
+    reset_view();
+    sca = start_value::sca;
+    rmin = start_value::rmin;
+    rmax = start_value::rmax;
+    vmin = start_value::vmin;
+    pencolor = start_value::pencolor;
+    papercolor = start_value::papercolor;
+    gridcolor = start_value::gridcolor;
+    border = start_value::border;
+    spoint = start_value::spoint;
+    coords = start_value::coords;
+    ly = start_value::ly;
     mouse = {0, 0};
     std::free(buffer);
     buffer = nullptr;

@@ -1,5 +1,5 @@
-// Every program-wide variable of sagix, with its meaning and unit. The
-// commands read and change these directly; start values are in state.cpp.
+// Every program-wide variable of sagix, with its meaning and unit, and their
+// start values. The commands read and change the variables directly.
 //
 // Record store: x, y, u, v are parallel arrays; the records occupy indices 1
 // to n - 2, index n - 1 is the first free slot and index 0 is never a record,
@@ -14,6 +14,41 @@ namespace sagix {
 constexpr int slots = 2000;             // slots per record array
 constexpr int max_records = slots - 2;  // 1998
 constexpr int browser_last = 999;       // highest record the browser reaches
+constexpr float rmax_off = 10000.0f;    // an rmax that leaves out no radius
+
+// The grid spacing in pixels that z_gridsize holds for a spacing and a zoom.
+constexpr float grid_pixels(float grid, float z) {
+    return grid * z;
+}
+
+// What every variable holds at start: the view a scale of 10 gives, with the
+// data origin at the top-left corner of the plot area. The record arrays
+// start all 0, the scratch variables empty.
+namespace start_value {
+constexpr int n = 2;
+constexpr int oknum = 1;
+constexpr int pln_rad = 0;
+constexpr float zoom = 48.0f;
+constexpr int orjx = 160;
+constexpr int orjy = 0;
+constexpr float sca = 50.0f;
+constexpr float gridsize = 1.0f;
+constexpr float z_gridsize = grid_pixels(gridsize, zoom);
+constexpr float rmin = 0.0f;
+constexpr float rmax = rmax_off;
+constexpr float vmin = 0.0f;
+constexpr float xsca = 10.0f;
+constexpr float ysca = 10.0f;
+constexpr int arsize = 4;
+constexpr int veclen = 1;
+constexpr signed char pencolor = 14;
+constexpr signed char papercolor = 8;
+constexpr signed char gridcolor = 7;
+constexpr signed char border = 1;
+constexpr signed char spoint = 1;
+constexpr signed char coords = 1;
+constexpr int ly = 13;
+}  // namespace start_value
 
 extern float x[slots];  // PLANE: start x, data units; RADIAL: radius r
 extern float y[slots];  // PLANE: start y, data units, growing downward; RADIAL: angle, degrees
@@ -62,5 +97,16 @@ extern FILE* fp;     // the one file a command has open
 
 // Puts every variable back to its start value.
 void reset_state();
+
+// The store emptied: every slot to 0, so that no record ever shows values of
+// an earlier set, and n and oknum as at start.
+void clear_store();
+
+// The view and the drawing sizes back to their start values (origin, zoom,
+// grid, both typed scales, arrow size, vector length), sca excepted.
+void reset_view();
+
+// z_gridsize for the current gridsize and zoom, after either changed.
+void update_z_gridsize();
 
 }  // namespace sagix

@@ -9,12 +9,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "plot/table.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -79,7 +78,7 @@ outcome save_plot(const char* name) {
 }  // namespace
 
 void bmp() {
-    gadget_in(80, ly + 26, 38);
+    press_button(button::bmp);
     mouse_off();
     char f[255];
     ask_file_name("SAVE .BMP GRAPHICS FILE", f, 255);
@@ -90,12 +89,11 @@ void bmp() {
         const std::string name = std::string(f) + ".BMP";
         const outcome done = save_plot(name.c_str());
         if (done != outcome::no_memory) {
-            table();
-            disp_q();
+            repaint();
         }
         if (done == outcome::not_written) show_failure((name + " file write error").c_str());
     }
-    gadget_out(80, ly + 26, 38);
+    release_button(button::bmp);
     mouse_on();
 }
 

@@ -4,6 +4,7 @@
 namespace sagix {
 
 void disp_q();
+void repaint();  // the plot painted afresh: table(), then disp_q()
 void disp();
 void prev();
 void next();

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "plot/table.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -37,7 +36,7 @@ void format_line(int k) {
 
 void data() {
     mouse_off();
-    gadget_in(40, ly + 26, 38);
+    press_button(button::data);
     clear_page();
     i = 0;
     const int last = std::min(n, slots);
@@ -54,11 +53,9 @@ void data() {
     }
     delay(200);
     mclick();
-    gadget_out(40, ly + 26, 38);
-    table();
-    disp_q();
-    mouse_on();
-    delay(200);
+    release_button(button::data);
+    repaint();
+    show_pointer_and_pause();
 }
 
 }  // namespace sagix

@@ -62,11 +62,9 @@ void draw() {
         oknum = n - 1;
         ++n;
     }
-    table();
-    disp_q();
+    repaint();
     info();
-    mouse_on();
-    delay(200);
+    show_pointer_and_pause();
 }
 
 }  // namespace sagix

@@ -21,6 +21,11 @@ void set_mouse(int y, int z) {
     mouse_set(y, z);
 }
 
+void show_pointer_and_pause() {
+    mouse_on();
+    delay(200);
+}
+
 void get_mousexy() {
     read_pointer();
 }

@@ -10,6 +10,10 @@ void mouse_off();
 void set_mouse(int y, int z);  // y horizontal, z vertical
 void get_mousexy();            // position into mouse, buttons ignored
 
+// Shows the pointer and pauses 200 ms, as most commands end: a held button
+// repeats at that pace.
+void show_pointer_and_pause();
+
 // Waits until a button is down (it does not wait for the release) and returns
 // the button state 1..7. Every reading moves mouse.
 int mclick();
