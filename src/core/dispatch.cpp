@@ -66,14 +66,4 @@ void dispatch_press(const std::vector<band>& table) {
     }
 }
 
-std::vector<command> commands_at(int px, int py) {
-    std::vector<command> found;
-    for (const band& b : bands) {
-        if (!(b.y_lo < py && py < b.y_hi && px < b.x_below)) continue;
-        for (const cell& c : b.cells)
-            if (c.x_lo < px && px < c.x_hi) found.push_back(c.run);
-    }
-    return found;
-}
-
 }  // namespace sagix

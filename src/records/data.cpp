@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "ui/gadget.h"
+#include "plot/mode.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -27,16 +28,14 @@ void clear_page() {
 }
 
 void format_line(int k) {
-    const char* format = pln_rad == 1 ? "%4d-  r=%#10.3f \xE0=%#10.3f u=%#10.3f v=%#10.3f"
-                                      : "%4d-  x=%#10.3f y=%#10.3f u=%#10.3f v=%#10.3f";
-    std::snprintf(s, sizeof s, format, k, x[k], y[k], u[k], v[k]);
+    std::snprintf(s, sizeof s, mode().listing, k, x[k], y[k], u[k], v[k]);
 }
 
 }  // namespace
 
 void data() {
     mouse_off();
-    gadget_in(40, ly + 26, 38);
+    press_button(button::data);
     clear_page();
     i = 0;
     const int last = std::min(n, slots);
@@ -53,7 +52,7 @@ void data() {
     }
     delay(200);
     mclick();
-    gadget_out(40, ly + 26, 38);
+    release_button(button::data);
     repaint();
     show_pointer_and_pause();
 }

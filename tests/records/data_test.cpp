@@ -5,6 +5,7 @@
 
 #include "core/program.h"
 #include "support/fixture.h"
+#include "support/panel.h"
 #include "support/pieces.h"
 
 namespace sagix {
@@ -108,14 +109,15 @@ TEST_F(Data, FiftyNineRecordsPromptThenTheFreeSlotAloneOnPageTwo) {
 TEST_F(Data, AButtonStillHeldAtThePromptTurnsNoPage) {
     fill_records(130);
     n = 131;
-    for (int k = 0; k < 4; ++k) script::sample(60, 45, 1);
+    test::hold_on(button::data, 4);
     EXPECT_THROW(data(), script::script_end);
     EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(1, 59), prompt)));
 
     script::reset();
     clear_device();
-    script::sample(60, 45, 1);
-    script::sample(60, 45, 0);
+    const test::point held = test::on(button::data);
+    script::sample(held.x, held.y, 1);
+    script::sample(held.x, held.y, 0);
     for (int k = 0; k < 4; ++k) script::sample(300, 200, 1);
     EXPECT_THROW(data(), script::script_end);
     EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(60, 118), prompt)));
@@ -159,7 +161,7 @@ TEST_F(Data, WideValueWidensItsLine) {
 // The press that ends the listing goes on through the Output row: at the
 // QUIT column it ends the program, whatever its row.
 TEST_F(Data, EndingPressRunsTheRestOfTheOutputRow) {
-    script::click(50, 45);
+    test::click_on(button::data);
     script::click(130, 300);
     EXPECT_EQ(test::exit_status(check_mouse), 0);
     EXPECT_EQ(mouse.x, 130);

@@ -11,6 +11,7 @@
 #include "settings/limits.h"
 #include "settings/options.h"
 #include "settings/rows.h"
+#include "support/panel.h"
 
 namespace sagix {
 namespace {
@@ -252,19 +253,20 @@ TEST_F(View, OrjPutsTheViewBackAndLeavesTheRowsAsTheyWere) {
 
 struct held_case {
     const char* name;
-    int x, y;
+    button held;
     int passes;
 };
 
 TEST_F(View, AHeldButtonRepeatsOncePerPassOfTheCommandLoop) {
     // Each pass reads two samples: mclick's press and get_mousexy's position.
-    const held_case cases[] = {{"Z+ held", 50, 58, 3}, {"Z+ one pass", 50, 58, 1}};
+    const held_case cases[] = {{"Z+ held", button::zoom_in, 3},
+                               {"Z+ one pass", button::zoom_in, 1}};
     for (const held_case& c : cases) {
         reset_state();
         script::reset();
         init_mouse();
         mouse_on();
-        for (int k = 0; k < 2 * c.passes; ++k) script::sample(c.x, c.y, 1);
+        test::hold_on(c.held, 2 * c.passes);
         EXPECT_THROW(check_mouse(), script::script_end) << c.name;
         EXPECT_EQ(zoom, 48.0f + 5.0f * static_cast<float>(c.passes)) << c.name;
         EXPECT_EQ(orjx, 160 - 25 * c.passes) << c.name;
@@ -273,7 +275,7 @@ TEST_F(View, AHeldButtonRepeatsOncePerPassOfTheCommandLoop) {
 }
 
 TEST_F(View, AHeldColourRowKeepsStepping) {
-    for (int k = 0; k < 4; ++k) script::sample(50, 138, 1);
+    test::hold_on(button::pen_color, 4);
     EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_EQ(pencolor, 0);  // 14, 15, 0
     EXPECT_EQ(script::clock_ms(), 2 * 250);
