@@ -12,6 +12,7 @@
 #include "platform/driver.h"
 #include "platform/files.h"
 #include "plot/field.h"
+#include "plot/mode.h"
 #include "records/text.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
@@ -53,8 +54,8 @@ read_end load_records(std::FILE* in, const char* f) {
     // the info panel counting the records only its last state could ever be
     // seen: it is drawn once, in the mode in force before the LOAD.
     info();
-    pln_rad = std::strstr(f, ".rad") ? 1 : 0;
-    relabel_button(button::type, pln_rad ? "Type: RADIAL" : "Type: PLANE");
+    pln_rad = mode_of_file(f);
+    show_mode();
     return end;
 }
 
