@@ -1,13 +1,15 @@
 # make run: build and start sagix here.  make test: build and run every test,
 # then once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Both install the Debian packages they miss first.
+# Both install the Debian packages they miss first.  make web: the browser
+# build in build-web/.
 
 BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev
+WEB_PKGS := emscripten
 TEST_PKGS := $(BUILD_PKGS) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps \
-             imagemagick clang libclang-rt-14-dev
+             imagemagick clang libclang-rt-14-dev $(WEB_PKGS) chromium chromium-driver python3-selenium
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: build run test fuzz deps-build deps-test
+.PHONY: build run test fuzz web deps-build deps-test deps-web
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -24,6 +26,9 @@ deps-build:
 deps-test:
 	$(call install_missing,$(TEST_PKGS))
 
+deps-web:
+	$(call install_missing,$(BUILD_PKGS) $(WEB_PKGS))
+
 build: deps-build
 	cmake -S . -B build -DSAGIX_WERROR=ON
 	cmake --build build -j $(JOBS)
@@ -37,6 +42,18 @@ test: deps-test build
 	cmake --build build-sanitize -j $(JOBS)
 	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz
+
+# Debian's Emscripten finds Debian's node modules only through NODE_PATH. The
+# splash picture and the BMP header come from the native tools.
+web: deps-web
+	cmake -S . -B build -DSAGIX_WERROR=ON
+	cmake --build build -j $(JOBS) --target assets
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DSAGIX_WERROR=ON -DSAGIX_ASSET_DIR=$(CURDIR)/build
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
+	@echo "sagix for the browser is in build-web/. Serve it with"
+	@echo "  python3 -m http.server -d build-web 8000 --bind 127.0.0.1"
+	@echo "and open http://127.0.0.1:8000/ (the page does not run from file://)."
 
 # LOAD's reading under libFuzzer for a minute, when clang is there.
 fuzz:

@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../tests/e2e/lib.sh"
 bin=$(realpath "${1:-$here/../build/sagix}")
 
-e2e_start_xvfb 79
+e2e_start_xvfb
 
 # Start to first frame: the program is started from a small Xlib client that
 # then reads one pixel of its window every millisecond, until the light grey

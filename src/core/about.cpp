@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/files.h"
@@ -36,7 +37,7 @@ void draw_picture(const unsigned char* pic) {
 }  // namespace
 
 void about() {
-    gadget_in(0, 0, 158);
+    press_button(button::title);
     get_block(100, 100, 540, 300);
     // Zeroed, so whatever a short file leaves unfilled shows as black.
     auto* pic = static_cast<unsigned char*>(std::calloc(picture_size, 1));
@@ -62,7 +63,7 @@ void about() {
     std::free(pic);
     mclick();
     put_block(100, 100);
-    gadget_out(0, 0, 158);
+    release_button(button::title);
     show_pointer_and_pause();
 }
 

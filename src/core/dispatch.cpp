@@ -72,12 +72,4 @@ void dispatch_press(const std::vector<band>& table) {
             if (inside(b, c, mouse.x, mouse.y)) c.run();
 }
 
-std::vector<command> commands_at(int px, int py) {
-    std::vector<command> found;
-    for (const band& b : bands)
-        for (const cell& c : b.cells)
-            if (inside(b, c, px, py)) found.push_back(c.run);
-    return found;
-}
-
 }  // namespace sagix

@@ -28,7 +28,4 @@ extern const std::vector<band> bands;
 // of the loop. Tests hand in tables of their own to watch the order.
 void dispatch_press(const std::vector<band>& table = bands);
 
-// The commands a press at (px, py) runs when none of them moves mouse.
-std::vector<command> commands_at(int px, int py);
-
 }  // namespace sagix

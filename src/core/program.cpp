@@ -3,12 +3,12 @@
 #include "core/program.h"
 
 #include "core/about.h"
+#include "core/buttons.h"
 #include "core/dispatch.h"
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -31,15 +31,15 @@ void check_mouse() {
 }
 
 void quit() {
-    gadget_in(120, ly + 26, 38);
-    gadget_out(120, ly + 26, 38);
+    press_button(button::quit);
+    release_button(button::quit);
     closegraph();
     exit_program(0);
 }
 
 void set() {
-    gadget_in(35, ly + 66, 28);
-    gadget_out(35, ly + 66, 28);
+    press_button(button::set);
+    release_button(button::set);
 }
 
 }  // namespace sagix

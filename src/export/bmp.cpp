@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -78,7 +78,7 @@ outcome save_plot(const char* name) {
 }  // namespace
 
 void bmp() {
-    gadget_in(80, ly + 26, 38);
+    press_button(button::bmp);
     mouse_off();
     char f[255];
     ask_file_name("SAVE .BMP GRAPHICS FILE", f, 255);
@@ -93,7 +93,7 @@ void bmp() {
         }
         if (done == outcome::not_written) show_failure((name + " file write error").c_str());
     }
-    gadget_out(80, ly + 26, 38);
+    release_button(button::bmp);
     mouse_on();
 }
 

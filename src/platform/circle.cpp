@@ -1,5 +1,6 @@
 // Circles: the integer midpoint circle with eight-way symmetry, clipped per
-// point; a large circle visits only the steps that can reach the screen.
+// point; a large circle visits only the steps that can reach the clip
+// rectangle.
 #include <algorithm>
 #include <cmath>
 
@@ -50,7 +51,7 @@ void midpoint_steps(long long r, Point point) {
     }
 }
 
-// The eight octant points of every step, for a circle wholly on the screen.
+// The eight octant points of every step, for a circle wholly inside the clip.
 void circle_inside(int cx, int cy, int r, std::uint8_t c) {
     std::uint8_t* const centre = pixels() + cy * screen_w + cx;
     midpoint_steps(r, [&](long long t, long long oy) {
@@ -72,18 +73,18 @@ void circle(int x, int y, int radius) {
     if (radius < 0) return;
     const std::uint8_t c = low4(draw_colour);
     const long long cx = x, cy = y, r = radius;
-    if (cx + r < 0 || cx - r >= screen_w || cy + r < 0 || cy - r >= screen_h) return;
+    if (cx + r < clip.l || cx - r > clip.r || cy + r < clip.t || cy - r > clip.b) return;
     ++version;
-    if (cx - r >= 0 && cx + r < screen_w && cy - r >= 0 && cy + r < screen_h)
+    if (cx - r >= clip.l && cx + r <= clip.r && cy - r >= clip.t && cy + r <= clip.b)
         return circle_inside(x, y, radius, c);
     if (r <= 1024)
         return midpoint_steps(r, [&](long long t, long long oy) { plot8(cx, cy, t, oy, c); });
-    // A large circle crosses the screen on few columns and rows: visit only the
+    // A large circle crosses the clip on few columns and rows: visit only the
     // octant steps whose points can land there.
-    const long long ranges[4][2] = {{-cx, screen_w - 1 - cx},
-                                    {cx - (screen_w - 1), cx},
-                                    {-cy, screen_h - 1 - cy},
-                                    {cy - (screen_h - 1), cy}};
+    const long long ranges[4][2] = {{clip.l - cx, clip.r - cx},
+                                    {cx - clip.r, cx - clip.l},
+                                    {clip.t - cy, clip.b - cy},
+                                    {cy - clip.b, cy - clip.t}};
     for (const auto& range : ranges) {
         const long long lo = std::max(range[0], 0LL), hi = std::min(range[1], r);
         for (long long t = lo; t <= hi; ++t) {

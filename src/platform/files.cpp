@@ -8,14 +8,25 @@
 
 namespace sagix {
 
-FILE* open_asset(const char* name) {
+FILE* open_asset_near(const char* name, const std::string& exe_dir) {
     if (FILE* f = std::fopen(name, "rb")) return f;
+    if (exe_dir.empty()) return nullptr;
+    // The build tree keeps the files beside the program; an installed tree
+    // keeps the program in bin/ and the files in share/sagix/.
+    for (const std::string& path : {exe_dir + name, exe_dir + "../share/sagix/" + name})
+        if (FILE* f = std::fopen(path.c_str(), "rb")) return f;
+    return nullptr;
+}
+
+FILE* open_asset(const char* name) {
     char exe[PATH_MAX];
     const ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (len <= 0) return nullptr;
-    std::string path(exe, static_cast<std::size_t>(len));
-    path.erase(path.rfind('/') + 1);
-    return std::fopen((path + name).c_str(), "rb");
+    std::string dir;
+    if (len > 0) {
+        dir.assign(exe, static_cast<std::size_t>(len));
+        dir.erase(dir.rfind('/') + 1);
+    }
+    return open_asset_near(name, dir);
 }
 
 pending_file begin_write(const char* target) {

@@ -8,8 +8,11 @@ namespace sagix {
 
 // Opens one of the files the program ships ("sagix.bmp", "BMP.HDR") for
 // reading in binary: from the current directory, else from beside the
-// executable. Null when neither has it.
+// executable, else from ../share/sagix/ beside it. Null when none has it.
 FILE* open_asset(const char* name);
+// The same search with the executable's directory given (ending in '/';
+// empty: the current directory only).
+FILE* open_asset_near(const char* name, const std::string& exe_dir);
 
 // A file written so that it is either complete or not written at all: the
 // bytes go to a temporary file beside the target, which finish_write renames

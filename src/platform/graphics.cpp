@@ -27,6 +27,7 @@ std::uint8_t fb[screen_h][screen_w];
 std::uint32_t version;
 int draw_colour = 15;
 int fill_colour = 15;
+box clip = {0, 0, screen_w - 1, screen_h - 1};
 
 }  // namespace raster
 
@@ -78,14 +79,24 @@ void setfillstyle(int, int c) {
     fill_colour = c;
 }
 
+void set_clip(int l, int t, int r, int b) {
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    clip = {std::max(l, 0), std::max(t, 0), std::min(r, screen_w - 1), std::min(b, screen_h - 1)};
+}
+
+void clip_to_screen() {
+    clip = {0, 0, screen_w - 1, screen_h - 1};
+}
+
 void bar(int l, int t, int r, int b) {
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
-    l = std::max(l, 0);
-    t = std::max(t, 0);
-    r = std::min(r, screen_w - 1);
-    b = std::min(b, screen_h - 1);
-    if (l > r || t > b) return;  // wholly off the screen
+    l = std::max(l, clip.l);
+    t = std::max(t, clip.t);
+    r = std::min(r, clip.r);
+    b = std::min(b, clip.b);
+    if (l > r || t > b) return;  // wholly outside the clip
     ++version;
     for (int row = t; row <= b; ++row) std::memset(&fb[row][l], low4(fill_colour), r - l + 1);
 }
@@ -93,13 +104,13 @@ void bar(int l, int t, int r, int b) {
 void outtextxy(int x, int y, const char* s) {
     const std::uint8_t c = low4(draw_colour);
     const std::uint64_t solid = 0x0101010101010101ULL * c;
-    const bool rows_on_screen = y >= 0 && y <= screen_h - 8;
+    const bool rows_inside = y >= clip.t && y <= clip.b - 7;
     ++version;
     for (long long cx = x; *s; ++s, cx += 8) {
-        if (cx >= screen_w) break;
-        if (cx + 8 <= 0) continue;
+        if (cx > clip.r) break;
+        if (cx + 7 < clip.l) continue;
         const unsigned char* glyph = font8x8[static_cast<unsigned char>(*s)];
-        if (rows_on_screen && cx >= 0 && cx <= screen_w - 8) {
+        if (rows_inside && cx >= clip.l && cx + 7 <= clip.r) {
             for (int row = 0; row < 8; ++row) {
                 if (!glyph[row]) continue;
                 std::uint8_t* at = &fb[y + row][cx];
@@ -178,6 +189,7 @@ void clear_device() {
     std::memset(fb, 0, sizeof fb);
     draw_colour = 15;
     fill_colour = 15;
+    clip_to_screen();
     ++version;
 }
 

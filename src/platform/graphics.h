@@ -1,10 +1,11 @@
 // The 16-colour raster device: one 640 x 480 framebuffer of colour numbers and
 // the drawing routines the program calls, under their classic names.
 //
-// Every rectangle includes both corners. Every operation clips to the screen,
-// so callers may pass any int coordinates; a line is clipped before it is
-// rasterised. Colour numbers are taken by their low four bits, so 16 shows as
-// 0, 17 as 1 and so on.
+// Every rectangle includes both corners. Every drawing operation clips to the
+// clip rectangle, which is the whole screen unless set otherwise, so callers
+// may pass any int coordinates; a line is clipped before it is rasterised.
+// Colour numbers are taken by their low four bits, so 16 shows as 0, 17 as 1
+// and so on.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,13 @@ void rectangle(int l, int t, int r, int b);
 void circle(int x, int y, int radius);
 void outtextxy(int x, int y, const char* s);
 int textwidth(const char* s);  // 8 pixels a character
+
+// Drawing lands only inside this rectangle, exactly as it lands only on the
+// screen: a shape clipped at x = 160 keeps the pixels it has at x >= 160 when
+// drawn unclipped. The corners may come in either order; the rectangle is cut
+// to the screen. Reads (getpixel, getimage) are not clipped.
+void set_clip(int l, int t, int r, int b);
+void clip_to_screen();  // the start state, which clear_device also restores
 
 int getpixel(int x, int y);  // 0..15; 0 off the screen
 void putpixel(int x, int y, int c);

@@ -1,6 +1,8 @@
 // Lines: the integer Bresenham line, both ends drawn, the same pixels
 // whichever end it starts from, clipped to the screen before it is walked, so
-// a line to (10^9, 10^9) costs no more than one across the screen.
+// a line to (10^9, 10^9) costs no more than one across the screen. The clip
+// rectangle takes the place of the screen's edges: a clipped line keeps the
+// pixels it has inside.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -25,23 +27,29 @@ long long floor_div(wide a, long long b) {
 // Walks a line along its major axis a (a1 < a2, |db| <= da). The minor
 // coordinate at step t is b1 + floor((2 t db + da) / 2 da): the integer
 // Bresenham line, started directly at the first visible major position.
+// The clip rectangle's range along the major (a) and the minor (b) axis.
+template <bool x_major>
+struct axes {
+    long long a_min = x_major ? clip.l : clip.t, a_max = x_major ? clip.r : clip.b;
+    long long b_min = x_major ? clip.t : clip.l, b_max = x_major ? clip.b : clip.r;
+};
+
 template <bool x_major>
 void walk(long long a1, long long b1, long long a2, long long da, long long db, std::uint8_t c) {
-    const long long a_end = x_major ? screen_w - 1 : screen_h - 1;
-    const long long b_end = x_major ? screen_h - 1 : screen_w - 1;
-    const long long lo = std::max(a1, 0LL), hi = std::min(a2, a_end);
+    const axes<x_major> in;
+    const long long lo = std::max(a1, in.a_min), hi = std::min(a2, in.a_max);
     if (lo > hi) return;
     const wide num = static_cast<wide>(2) * (lo - a1) * db + da;
     long long b = b1 + floor_div(num, 2 * da);
     long long rem = static_cast<long long>(num - static_cast<wide>(b - b1) * (2 * da));
     for (long long a = lo; a <= hi; ++a) {
-        if (b >= 0 && b <= b_end) {
+        if (b >= in.b_min && b <= in.b_max) {
             if (x_major)
                 fb[b][a] = c;
             else
                 fb[a][b] = c;
-        } else if ((db > 0 && b > b_end) || (db < 0 && b < 0)) {
-            return;  // moving away from the screen
+        } else if ((db > 0 && b > in.b_max) || (db < 0 && b < in.b_min)) {
+            return;  // moving away from the clip
         }
         rem += 2 * db;
         if (rem >= 2 * da) {
@@ -129,18 +137,19 @@ void walk_inside(int x1, int y1, int x2, int y2, std::uint8_t c) {
         db < 0 ? -unit_b : unit_b, da + 1, c);
 }
 
-// A short line that may leave the screen (a2 = a1 + da, |db| <= da < 640):
-// the steps whose pixels are on the screen form one range, found from the
-// carry count, and only that range is walked.
+// A short line that may leave the clip (a2 = a1 + da, |db| <= da < 640):
+// the steps whose pixels are inside form one range, found from the carry
+// count, and only that range is walked.
 template <bool x_major>
 void walk_short(long long a1, long long b1, int da, int db, std::uint8_t c) {
-    const long long a_end = x_major ? screen_w - 1 : screen_h - 1;
-    const long long b_end = x_major ? screen_h - 1 : screen_w - 1;
-    long long lo = std::max(-a1, 0LL), hi = std::min(a_end - a1, static_cast<long long>(da));
+    const axes<x_major> in;
+    long long lo = std::max(in.a_min - a1, 0LL);
+    long long hi = std::min(in.a_max - a1, static_cast<long long>(da));
     const slope s = slope_of(da, db);
     const bool falls = db < 0;
-    // The carry counts that keep the minor coordinate on the screen.
-    const long long k_lo = falls ? b1 - b_end : -b1, k_hi = falls ? b1 : b_end - b1;
+    // The carry counts that keep the minor coordinate inside.
+    const long long k_lo = falls ? b1 - in.b_max : in.b_min - b1;
+    const long long k_hi = falls ? b1 - in.b_min : in.b_max - b1;
     if (lo > hi || k_hi < 0 || k_lo > carries(s, da)) return;
     // Both counts are now below 640 + 480, so the sums below stay small.
     constexpr long long one = 1LL << 32;
@@ -154,15 +163,16 @@ void walk_short(long long a1, long long b1, int da, int db, std::uint8_t c) {
         x_major ? 1 : screen_w, falls ? -unit_b : unit_b, static_cast<int>(hi - lo + 1), c);
 }
 
-// Any line, clipped to the screen as it is walked. Kept out of line so that
+// Any line, clipped as it is walked. Kept out of line so that
 // the common case above does not pay for its registers.
 [[gnu::noinline]] void line_clipped(int x1, int y1, int x2, int y2, std::uint8_t c) {
     long long ax = x1, ay = y1, bx = x2, by = y2;
     if (std::llabs(bx - ax) >= std::llabs(by - ay)) {
         if (bx < ax) std::swap(ax, bx), std::swap(ay, by);
         if (ax == bx) return plot(ax, ay, c);
-        if (ay == by && ay >= 0 && ay < screen_h) {
-            const long long lo = std::max(ax, 0LL), hi = std::min(bx, screen_w - 1LL);
+        if (ay == by && ay >= clip.t && ay <= clip.b) {
+            const long long lo = std::max<long long>(ax, clip.l);
+            const long long hi = std::min<long long>(bx, clip.r);
             if (lo <= hi) std::memset(&fb[ay][lo], c, hi - lo + 1);
             return;
         }
@@ -180,7 +190,7 @@ void walk_short(long long a1, long long b1, int da, int db, std::uint8_t c) {
 void line(int x1, int y1, int x2, int y2) {
     const std::uint8_t c = low4(draw_colour);
     ++version;
-    if (on_screen(x1, y1) && on_screen(x2, y2) && y1 != y2)
+    if (in_clip(x1, y1) && in_clip(x2, y2) && y1 != y2)
         walk_inside(x1, y1, x2, y2, c);
     else
         line_clipped(x1, y1, x2, y2, c);

@@ -1,6 +1,6 @@
 // What the raster device's own files share: the framebuffer, the counter
-// that moves whenever it changes, and the current colours. Nothing outside
-// src/platform includes it.
+// that moves whenever it changes, the current colours and the clip
+// rectangle. Nothing outside src/platform includes it.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,13 @@ extern std::uint32_t version;                // moves on every drawing call
 extern int draw_colour;
 extern int fill_colour;
 
+// The clip rectangle, both corners included, always within the screen; empty
+// when l > r or t > b.
+struct box {
+    int l, t, r, b;
+};
+extern box clip;
+
 inline std::uint8_t low4(int c) {
     return static_cast<std::uint8_t>(c & 15);
 }
@@ -23,12 +30,12 @@ inline std::uint8_t* pixels() {
     return &fb[0][0];
 }
 
-inline bool on_screen(long long px, long long py) {
-    return px >= 0 && px < screen_w && py >= 0 && py < screen_h;
+inline bool in_clip(long long px, long long py) {
+    return px >= clip.l && px <= clip.r && py >= clip.t && py <= clip.b;
 }
 
 inline void plot(long long x, long long y, std::uint8_t c) {
-    if (on_screen(x, y)) fb[y][x] = c;
+    if (in_clip(x, y)) fb[y][x] = c;
 }
 
 }  // namespace sagix::raster

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
-#include "ui/gadget.h"
 
 namespace sagix {
 
@@ -43,8 +43,8 @@ void draw_record(int k) {
 
 // One step of the browser: the current arrow loses its highlight, and the
 // next one in the direction, if the bound allows, gains it.
-void browse(int button_x, bool forward) {
-    gadget_in(button_x, ly + 263, 38);
+void browse(button b, bool forward) {
+    press_button(b);
     setcolor(pencolor);
     draw_record(oknum);
     if (forward ? oknum < browser_last : oknum > 1) {
@@ -54,17 +54,26 @@ void browse(int button_x, bool forward) {
         info();
     }
     delay(50);
-    gadget_out(button_x, ly + 263, 38);
+    release_button(b);
+}
+
+// The value with three decimals. to_chars rounds exactly as printf does and
+// is several times faster, which counts while LOAD shows every record it
+// reads; a library without it for floating point (the browser build's) has
+// printf do it.
+int fixed3(char (&num)[64], double value) {
+#if defined(__cpp_lib_to_chars)
+    return static_cast<int>(
+        std::to_chars(num, num + sizeof num, value, std::chars_format::fixed, 3).ptr - num);
+#else
+    return std::snprintf(num, sizeof num, "%.3f", value);
+#endif
 }
 
 // One line of the info box: the label, then the value as "%#10.3f" gives it.
-// to_chars rounds exactly as printf does and is several times faster, which
-// counts while LOAD shows every record it reads.
 void info_line(int yy, const char* label, float value) {
     char num[64];
-    const auto done =
-        std::to_chars(num, num + sizeof num, double{value}, std::chars_format::fixed, 3);
-    const int len = static_cast<int>(done.ptr - num);
+    const int len = fixed3(num, double{value});
     int pos = 0;
     while (*label) s[pos++] = *label++;
     for (int pad = 10 - len; pad > 0; --pad) s[pos++] = ' ';
@@ -87,17 +96,17 @@ void repaint() {
 }
 
 void disp() {
-    gadget_in(0, ly + 26, 38);
+    press_button(button::disp);
     disp_q();
-    gadget_out(0, ly + 26, 38);
+    release_button(button::disp);
 }
 
 void prev() {
-    browse(0, false);
+    browse(button::prev, false);
 }
 
 void next() {
-    browse(120, true);
+    browse(button::next, true);
 }
 
 void info() {

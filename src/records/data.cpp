@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -36,7 +36,7 @@ void format_line(int k) {
 
 void data() {
     mouse_off();
-    gadget_in(40, ly + 26, 38);
+    press_button(button::data);
     clear_page();
     i = 0;
     const int last = std::min(n, slots);
@@ -53,7 +53,7 @@ void data() {
     }
     delay(200);
     mclick();
-    gadget_out(40, ly + 26, 38);
+    release_button(button::data);
     repaint();
     show_pointer_and_pause();
 }

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/files.h"
 #include "plot/field.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -69,18 +69,18 @@ FILE* open_data_file(const char* f) {
 }  // namespace
 
 void new_records() {
-    gadget_in(0, ly + 13, 38);
+    press_button(button::new_records);
     clear_store();
     info();
     repaint();
-    gadget_out(0, ly + 13, 38);
+    release_button(button::new_records);
     delay(200);
 }
 
 void load() {
     char f[255];
     bool over = false;
-    gadget_in(40, ly + 13, 38);
+    press_button(button::load);
     ask_file_name("LOAD FILE", f, sizeof f);
     fp = open_data_file(f);
     if (!fp) {
@@ -92,18 +92,18 @@ void load() {
         std::fclose(fp);
         fp = nullptr;
         pln_rad = std::strstr(f, ".rad") ? 1 : 0;
-        gadget(0, ly, 158, pln_rad ? "Type: RADIAL" : "Type: PLANE");
+        relabel_button(button::type, pln_rad ? "Type: RADIAL" : "Type: PLANE");
     }
     repaint();
     mouse_on();
     if (over) fail(f, sizeof f, " over 1998 records");
-    gadget_out(40, ly + 13, 38);
+    release_button(button::load);
     delay(200);
 }
 
 void save() {
     char f[255];
-    gadget_in(80, ly + 13, 38);
+    press_button(button::save);
     ask_file_name("SAVE FILE", f, sizeof f);
     pending_file out = begin_write(f);
     fp = out.f;
@@ -112,7 +112,7 @@ void save() {
             std::fprintf(fp, "%f %f %f %f\n", x[i], y[i], u[i], v[i]);
     fp = nullptr;
     if (!finish_write(out)) fail(f, sizeof f, " file write error");
-    gadget_out(80, ly + 13, 38);
+    release_button(button::save);
 }
 
 }  // namespace sagix

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"
 
@@ -42,7 +42,7 @@ bool enter_record(int z) {
 
 void rec() {
     mouse_off();
-    gadget_in(120, ly + 13, 38);
+    press_button(button::rec);
     // A record above index 1998 would leave no free slot, so the entry stops.
     for (int z = oknum; z <= max_records && enter_record(z);) {
         ++z;
@@ -53,7 +53,7 @@ void rec() {
     }
     info();
     repaint();
-    gadget_out(120, ly + 13, 38);
+    release_button(button::rec);
     show_pointer_and_pause();
 }
 

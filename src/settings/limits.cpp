@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "plot/field.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"
 
@@ -33,29 +33,28 @@ float to_float(double d) {
     return static_cast<float>(d);
 }
 
-// Takes the row's number at (115, row + 2), inside the button face.
-float read_number(int row, entry& e) {
+// Takes the row's number at x 115, two rows into the button face.
+float read_number(button row, entry& e) {
     e.text[0] = '\0';
-    gr_input(115, row + 2, e.text, sizeof e.text, 158);
+    gr_input(115, button_top(row) + 2, e.text, sizeof e.text, 158);
     return to_float(std::strtod(e.text, &ptr));
 }
 
 struct toggle {
-    int dy;
+    button row;
     const char* off_label;
     const char* entry_label;
 };
 
 void toggle_row(const toggle& t, float& value, float off, entry& e) {
-    const int row = ly + t.dy;
-    gadget_in(0, row, 158);
+    press_button(t.row);
     mouse_off();
     if (value != off) {
         value = off;
-        gadget(0, row, 158, t.off_label);
+        relabel_button(t.row, t.off_label);
     } else {
-        gadget(0, row, 158, t.entry_label);
-        value = read_number(row, e);
+        relabel_button(t.row, t.entry_label);
+        value = read_number(t.row, e);
     }
 }
 
@@ -67,11 +66,10 @@ void finish() {
 // A scale is used only when it is a finite number above 0 whose zoom and sca
 // are finite too; any other entry leaves the stored scale and the view alone.
 // One that is not below the other axis's scale sets the view.
-void scale_row(int dy, const char* label, float& mine, float other, entry& e) {
-    const int row = ly + dy;
+void scale_row(button row, const char* label, float& mine, float other, entry& e) {
     mouse_off();
-    gadget(0, row, 158, label);
-    gadget_in(0, row, 158);
+    relabel_button(row, label);
+    press_button(row);
     const float typed = read_number(row, e);
     if (std::isfinite(typed) && typed > 0.0f && std::isfinite(480 / typed) &&
         std::isfinite(typed * 5)) {
@@ -83,39 +81,40 @@ void scale_row(int dy, const char* label, float& mine, float other, entry& e) {
             update_z_gridsize();
         }
     }
-    gadget_out(0, row, 158);
+    release_button(row);
     finish();
 }
 
 }  // namespace
 
 void grid_size() {
-    toggle_row({106, "Grid Size : Off", "Grid Size :    "}, gridsize, 0.0f, grid_entry);
+    toggle_row({button::grid_size, "Grid Size : Off", "Grid Size :    "}, gridsize, 0.0f,
+               grid_entry);
     update_z_gridsize();
     finish();
 }
 
 void r_min() {
-    toggle_row({197, "R minimum : Off", "R minimum :    "}, rmin, 0.0f, rmin_entry);
+    toggle_row({button::r_min, "R minimum : Off", "R minimum :    "}, rmin, 0.0f, rmin_entry);
     finish();
 }
 
 void r_max() {
-    toggle_row({210, "R maximum : Off", "R maximum :    "}, rmax, rmax_off, rmax_entry);
+    toggle_row({button::r_max, "R maximum : Off", "R maximum :    "}, rmax, rmax_off, rmax_entry);
     finish();
 }
 
 void vec_min() {
-    toggle_row({223, "r minimum : Off", "r minimum :    "}, vmin, 0.0f, vmin_entry);
+    toggle_row({button::vec_min, "r minimum : Off", "r minimum :    "}, vmin, 0.0f, vmin_entry);
     finish();
 }
 
 void x_sca() {
-    scale_row(236, "X Scale   :    ", xsca, ysca, xsca_entry);
+    scale_row(button::x_sca, "X Scale   :    ", xsca, ysca, xsca_entry);
 }
 
 void y_sca() {
-    scale_row(249, "Y Scale   :    ", ysca, xsca, ysca_entry);
+    scale_row(button::y_sca, "Y Scale   :    ", ysca, xsca, ysca_entry);
 }
 
 }  // namespace sagix

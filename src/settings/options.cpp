@@ -6,49 +6,43 @@
 
 #include <cstdio>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/driver.h"
-#include "platform/graphics.h"
 #include "plot/field.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 
 namespace sagix {
 
 namespace {
 
-struct swatch {
-    int top, bottom;  // offsets from ly; x runs 116..138
-};
-
-void step_size(int dy, int& value, const char* format) {
-    gadget_in(0, ly + dy, 158);
+void step_size(button row, int& value, const char* format) {
+    press_button(row);
     value = value + 1 > 9 ? 1 : value + 1;
     std::snprintf(s, sizeof s, format, value);
     mouse_off();
-    gadget(0, ly + dy, 158, s);
+    relabel_button(row, s);
     repaint();
     show_pointer_and_pause();
 }
 
 // The colour labels hold no conversion: they are copied into s as they are.
-void step_colour(int dy, signed char& colour, const char* label, swatch sw) {
-    gadget_in(0, ly + dy, 158);
+void step_colour(button row, signed char& colour, const char* label) {
+    press_button(row);
     colour = static_cast<signed char>(colour + 1 > 15 ? 0 : colour + 1);
     std::snprintf(s, sizeof s, "%s", label);
     mouse_off();
-    gadget(0, ly + dy, 158, s);
-    setfillstyle(1, colour);
-    bar(116, ly + sw.top, 138, ly + sw.bottom);
+    relabel_button(row, s);
+    draw_swatch(row, colour);
     repaint();
     show_pointer_and_pause();
 }
 
-void flip(int dy, signed char& on, const char* on_label, const char* off_label) {
-    gadget_in(0, ly + dy, 158);
+void flip(button row, signed char& on, const char* on_label, const char* off_label) {
+    press_button(row);
     mouse_off();
     on = on == 0 ? 1 : 0;
-    gadget(0, ly + dy, 158, on == 1 ? on_label : off_label);
+    relabel_button(row, on == 1 ? on_label : off_label);
     repaint();
     show_pointer_and_pause();
 }
@@ -57,46 +51,46 @@ void flip(int dy, signed char& on, const char* on_label, const char* off_label) 
 
 // The records stay as they are and are redrawn under the other mode.
 void type() {
-    gadget_in(0, ly, 158);
+    press_button(button::type);
     mouse_off();
     pln_rad = pln_rad == 0 ? 1 : 0;
-    gadget(0, ly, 158, pln_rad == 1 ? "Type: RADIAL" : "Type: PLANE");
+    relabel_button(button::type, pln_rad == 1 ? "Type: RADIAL" : "Type: PLANE");
     repaint();
     delay(100);
     mouse_on();
 }
 
 void arrow_size() {
-    step_size(80, arsize, "Arrow Size: %3d");
+    step_size(button::arrow_size, arsize, "Arrow Size: %3d");
 }
 
 void line_size() {
-    step_size(93, veclen, "Vec Length: %3d");
+    step_size(button::line_size, veclen, "Vec Length: %3d");
 }
 
 void pen_color() {
-    step_colour(119, pencolor, "Pen  Color:    ", {121, 128});
+    step_colour(button::pen_color, pencolor, "Pen  Color:    ");
 }
 
 void paper_color() {
-    step_colour(132, papercolor, "PaperColor:    ", {134, 141});
+    step_colour(button::paper_color, papercolor, "PaperColor:    ");
 }
 
 // One character shorter than the other labels, so it sits 4 pixels further right.
 void grid_color() {
-    step_colour(145, gridcolor, "GridColor:    ", {147, 153});
+    step_colour(button::grid_color, gridcolor, "GridColor:    ");
 }
 
 void border_line() {
-    flip(158, border, "BorderLine:  On", "BorderLine: Off");
+    flip(button::border_line, border, "BorderLine:  On", "BorderLine: Off");
 }
 
 void start_point() {
-    flip(171, spoint, "StartPoint:  On", "StartPoint: Off");
+    flip(button::start_point, spoint, "StartPoint:  On", "StartPoint: Off");
 }
 
 void coordinates() {
-    flip(184, coords, "Coords    :  On", "Coords    : Off");
+    flip(button::coordinates, coords, "Coords    :  On", "Coords    : Off");
 }
 
 }  // namespace sagix

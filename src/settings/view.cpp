@@ -6,11 +6,11 @@
 #include <climits>
 #include <cmath>
 
+#include "core/buttons.h"
 #include "core/state.h"
 #include "platform/convert.h"
 #include "platform/driver.h"
 #include "plot/field.h"
-#include "ui/gadget.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -27,9 +27,9 @@ int clamp_int(long long v) {
 // One zoom press. dir is -1 for Z+ (origin up and left, zoom up) and +1 for
 // Z- (origin down and right, zoom down). A step that would leave zoom at 0,
 // below it or not finite changes nothing: the read-outs divide by zoom.
-void zoom_step(int bx, int dir) {
+void zoom_step(button b, int dir) {
     mouse_off();
-    gadget_in(bx, ly + 40, 28);
+    press_button(b);
     const float z = zoom - static_cast<float>(dir) * (sca / 10);
     if (std::isfinite(z) && z > 0.0f) {
         const double shift = dir * (static_cast<double>(sca) / 2);
@@ -39,43 +39,43 @@ void zoom_step(int bx, int dir) {
         update_z_gridsize();
         repaint();
     }
-    gadget_out(bx, ly + 40, 28);
+    release_button(b);
     mouse_on();
 }
 
-void move(int bx, int dy, int& origin, int by) {
+void move(button b, int& origin, int by) {
     mouse_off();
-    gadget_in(bx, ly + dy, 28);
+    press_button(b);
     origin = clamp_int(static_cast<long long>(origin) + by);
     repaint();
-    gadget_out(bx, ly + dy, 28);
+    release_button(b);
     mouse_on();
 }
 
 }  // namespace
 
 void zoom_in() {
-    zoom_step(35, -1);
+    zoom_step(button::zoom_in, -1);
 }
 
 void zoom_out() {
-    zoom_step(95, 1);
+    zoom_step(button::zoom_out, 1);
 }
 
 void move_up() {
-    move(65, 40, orjy, 10);
+    move(button::move_up, orjy, 10);
 }
 
 void move_down() {
-    move(65, 66, orjy, -10);
+    move(button::move_down, orjy, -10);
 }
 
 void move_left() {
-    move(35, 53, orjx, 10);
+    move(button::move_left, orjx, 10);
 }
 
 void move_right() {
-    move(95, 53, orjx, -10);
+    move(button::move_right, orjx, -10);
 }
 
 // The pointer is parked at the centre and its offset from there, times four
@@ -85,7 +85,7 @@ void move_right() {
 void pan() {
     mouse_off();
     const int forjx = orjx, forjy = orjy;
-    gadget_in(65, ly + 53, 28);
+    press_button(button::pan);
     set_mouse(320, 240);
     delay(200);
     const MouseState start = read_mouse();
@@ -101,20 +101,21 @@ void pan() {
         }
     } while (!fresh_press());
     take_press();
-    set_mouse(70, ly + 60);
+    // Back on the pan button itself.
+    set_mouse(button_left(button::pan) + 5, button_top(button::pan) + 7);
     mouse_on();
-    gadget_out(65, ly + 53, 28);
+    release_button(button::pan);
     delay(200);
 }
 
 // The start view and drawing sizes, except sca, which ORJ makes 20. No panel
 // row is redrawn, so the rows keep what they showed.
 void orj() {
-    gadget_in(95, ly + 66, 28);
+    press_button(button::orj);
     reset_view();
     sca = 20.0f;
     repaint();
-    gadget_out(95, ly + 66, 28);
+    release_button(button::orj);
 }
 
 }  // namespace sagix

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/program.h"
+#include "support/panel.h"
 #include "support/screen.h"
 #include "support/temp_dir.h"
 #include "ui/mouse.h"
@@ -132,8 +133,8 @@ TEST_F(About, ClosingPressRunsTheCommandUnderIt) {
     setup();
     init_mouse();
     mouse_on();
-    script::click(50, 5);
-    script::click(140, 45);
+    test::click_on(button::title);
+    test::click_on(button::quit);
     EXPECT_EQ(test::exit_status(check_mouse), 0);
     EXPECT_EQ(script::samples_left(), 1);
 }

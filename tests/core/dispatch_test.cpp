@@ -19,6 +19,7 @@
 #include "settings/options.h"
 #include "settings/view.h"
 #include "support/fixture.h"
+#include "support/panel.h"
 #include "support/screen.h"
 #include "ui/mouse.h"
 
@@ -65,6 +66,18 @@ const std::pair<command, const char*> command_names[] = {
     {prev, "prev"},
     {next, "next"},
 };
+
+// The commands of the loop's table a press at (px, py) runs when none of them
+// moves mouse.
+std::vector<command> commands_at(int px, int py) {
+    std::vector<command> found;
+    for (const band& b : bands) {
+        if (!(b.y_lo < py && py < b.y_hi && px < b.x_below)) continue;
+        for (const cell& c : b.cells)
+            if (c.x_lo < px && px < c.x_hi) found.push_back(c.run);
+    }
+    return found;
+}
 
 // The commands a press runs, by name, in their order: "draw arrow_size".
 std::string runs(int px, int py) {
@@ -163,6 +176,53 @@ TEST_F(Dispatch, EdgesOfTheRegions) {
     for (const press& p : cases) EXPECT_EQ(runs(p.x, p.y), p.runs) << p.x << "," << p.y;
 }
 
+// Where a test presses a button by its name, the loop runs that button's
+// command and no other: the button table and the bands agree.
+TEST_F(Dispatch, EveryButtonPressedByNameRunsItsCommand) {
+    const std::pair<button, const char*> cases[] = {
+        {button::title, "about"},
+        {button::type, "type"},
+        {button::new_records, "new"},
+        {button::load, "load"},
+        {button::save, "save"},
+        {button::rec, "rec"},
+        {button::disp, "disp"},
+        {button::data, "data"},
+        {button::bmp, "bmp"},
+        {button::quit, "quit"},
+        {button::zoom_in, "zoom_in"},
+        {button::move_up, "move_up"},
+        {button::zoom_out, "zoom_out"},
+        {button::move_left, "move_left"},
+        {button::pan, "pan"},
+        {button::move_right, "move_right"},
+        {button::set, "set"},
+        {button::move_down, "move_down"},
+        {button::orj, "orj"},
+        {button::arrow_size, "arrow_size"},
+        {button::line_size, "line_size"},
+        {button::grid_size, "grid_size"},
+        {button::pen_color, "pen_color"},
+        {button::paper_color, "paper_color"},
+        {button::grid_color, "grid_color"},
+        {button::border_line, "border_line"},
+        {button::start_point, "start_point"},
+        {button::coordinates, "coordinates"},
+        {button::r_min, "r_min"},
+        {button::r_max, "r_max"},
+        {button::vec_min, "vec_min"},
+        {button::x_sca, "x_sca"},
+        {button::y_sca, "y_sca"},
+        {button::prev, "prev"},
+        {button::record_number, ""},
+        {button::next, "next"},
+    };
+    for (const auto& [b, name] : cases) {
+        const test::point p = test::on(b);
+        EXPECT_EQ(runs(p.x, p.y), name) << p.x << "," << p.y;
+    }
+}
+
 // Column 5 from the top of the screen to the bottom crosses every band that
 // reaches the left edge; each run of rows is the band the loop tests.
 TEST_F(Dispatch, BandsDownTheLeftEdge) {
@@ -243,7 +303,7 @@ TEST_F(Dispatch, LaterTestsSeeThePositionACommandLeaves) {
 }
 
 TEST_F(Dispatch, QuitPressesItsButtonAndExitsWithZero) {
-    script::click(125, 45);
+    test::click_on(button::quit);
     EXPECT_EQ(test::exit_status(check_mouse), 0);
     EXPECT_FALSE(script::display_open());
     EXPECT_EQ(script::clock_ms(), 50);  // the press of its button
@@ -251,9 +311,10 @@ TEST_F(Dispatch, QuitPressesItsButtonAndExitsWithZero) {
 
 TEST_F(Dispatch, SetOnlyShowsItsPress) {
     setup();
-    mouse = {40, 85};  // the pointer already there: the read-out stays as it is
+    const test::point at = test::on(button::set);
+    mouse = {at.x, at.y};  // the pointer already there: the read-out stays as it is
     const test::pixels before = test::grab();
-    script::click(40, 85);
+    test::click_on(button::set);
     EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_EQ(script::clock_ms(), 50);
     EXPECT_EQ(script::visibility(), -1);
@@ -302,13 +363,13 @@ struct closing_case {
     const char* runs;  // every command of the pass, the waiting one first
 };
 
-// What one pass runs when the press on (px, py) opens a wait that the next
-// click, on (cx, cy), closes.
-std::string pass_closed_at(int px, int py, const closing_case& c) {
+// What one pass runs when a click on the button opens a wait that the next
+// click closes.
+std::string pass_closed_at(button opening, const closing_case& c) {
     ran.clear();
     const std::vector<band> table = logging_bands(std::make_index_sequence<64>());
     EXPECT_LE(originals.size(), 64u);
-    script::click(px, py);
+    test::click_on(opening);
     script::click(c.x, c.y);
     loop_click();
     get_mousexy();
@@ -364,7 +425,7 @@ TEST_F(Dispatch, ThePressThatClosesTheListingRunsOnlyWhatLiesUnderIt) {
     for (const closing_case& c : cases) {
         reset_state();
         script::reset();
-        EXPECT_EQ(pass_closed_at(60, 45, c), c.runs) << c.x << "," << c.y;
+        EXPECT_EQ(pass_closed_at(button::data, c), c.runs) << c.x << "," << c.y;
     }
 }
 
@@ -385,7 +446,7 @@ TEST_F(Dispatch, ThePressThatClosesAFailureMessageRunsOnlyWhatLiesUnderIt) {
         reset_state();
         script::reset();
         script::enter("/no such directory/field.txt");
-        EXPECT_EQ(pass_closed_at(60, 32, c), c.runs) << c.x << "," << c.y;
+        EXPECT_EQ(pass_closed_at(button::load, c), c.runs) << c.x << "," << c.y;
     }
 }
 
@@ -409,7 +470,7 @@ TEST_F(Dispatch, AHeldButtonRepeatsItsCommandOnlyAfterTheAutorepeatDelay) {
         last_reading = 0;
         set_runs = 0;
         script::on_read(count_set);
-        script::hold(40, 85, ms);
+        test::hold_for(button::set, ms);
         EXPECT_THROW(check_mouse(), script::script_end) << ms;
         script::on_read(nullptr);
         EXPECT_EQ(set_runs, runs) << ms;

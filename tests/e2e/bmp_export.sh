@@ -11,7 +11,7 @@ cd "$E2E_DIR" || e2e_fail "no work directory"
 
 printf '%s\n' '-2 -2 3 1' '1 -3 -1 2' '0.5 1.5 2 -2' '-3 2 1 1' >field.txt
 
-e2e_start_xvfb 64
+e2e_start_xvfb
 e2e_open "$bin"
 # The window's own pixels are read below as logical ones.
 [ "$SCALE" = 1 ] || e2e_fail "scale $SCALE on a 1024x768 screen"

@@ -18,7 +18,7 @@ press() {
     sleep 0.5
 }
 
-e2e_start_xvfb 76
+e2e_start_xvfb
 e2e_open "$bin"
 
 press 130 32 # REC, at record 1 of an empty store

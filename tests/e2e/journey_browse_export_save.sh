@@ -15,7 +15,7 @@ cat >"$E2E_DIR/field.txt" <<'DATA'
 6 6 -1 -1
 DATA
 
-e2e_start_xvfb 61
+e2e_start_xvfb
 e2e_open "$bin"
 
 e2e_click 60 32  # LOAD

@@ -6,7 +6,7 @@ set -u
 . "$(dirname "$0")/lib.sh"
 bin=$(realpath "$1")
 
-e2e_start_xvfb 62
+e2e_start_xvfb
 e2e_open "$bin"
 
 e2e_click 80 20  # Type: RADIAL

@@ -1,6 +1,7 @@
 # Shared helpers of the real-window tests; source it, do not run it.
 #
-#   e2e_start_xvfb N [WxH]    own Xvfb on :N (default 1024x768), DISPLAY set; cleaned up on exit
+#   e2e_start_xvfb [WxH]      own Xvfb (default 1024x768) on a display it finds free, DISPLAY
+#                             set; cleaned up on exit
 #   e2e_stop_xvfb             stops it early (to start another one)
 #   e2e_start_app BINARY      runs BINARY from a fresh temp dir ($E2E_DIR); sets APP_PID
 #   e2e_wait_window           waits for the "sagix" window; sets WIN, WIN_X, WIN_Y, SCALE
@@ -38,21 +39,25 @@ e2e_fail() {
     exit 1
 }
 
+# Xvfb picks the display number itself and writes it to the -displayfd pipe
+# once it accepts clients, so runs side by side on one machine never collide.
 e2e_start_xvfb() {
-    local ready=$E2E_DIR/xvfb.ready size=${2:-1024x768}
+    local ready=$E2E_DIR/xvfb.ready size=${1:-1024x768}
     rm -f "$ready"
-    Xvfb ":$1" -screen 0 "${size}x24" -nolisten tcp -displayfd 3 3>"$ready" 2>"$E2E_DIR/xvfb.log" &
+    Xvfb -screen 0 "${size}x24" -nolisten tcp -displayfd 3 3>"$ready" 2>"$E2E_DIR/xvfb.log" &
     E2E_XVFB_PID=$!
-    export DISPLAY=":$1"
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
     local k
     for k in $(seq 100); do
-        [ -s "$ready" ] && return 0
+        if [ -s "$ready" ]; then
+            export DISPLAY=":$(head -n 1 "$ready")"
+            return 0
+        fi
         kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
     cat "$E2E_DIR/xvfb.log" >&2
-    e2e_fail "Xvfb did not start on :$1"
+    e2e_fail "Xvfb did not start"
 }
 
 e2e_stop_xvfb() {

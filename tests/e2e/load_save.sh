@@ -9,7 +9,7 @@ bin=$(realpath "$1")
 printf '%s\n' '1.500000 -2.000000 0.250000 3.000000' '4.000000 5.000000 -6.125000 0.000100' \
     '-0.500000 1000.000000 2.000000 -3.750000' >"$E2E_DIR/in.txt"
 
-e2e_start_xvfb 63
+e2e_start_xvfb
 e2e_open "$bin"
 
 e2e_click 60 32 # LOAD

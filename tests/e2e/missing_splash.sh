@@ -6,7 +6,7 @@ set -u
 . "$(dirname "$0")/lib.sh"
 bin=$(realpath "$1")
 
-e2e_start_xvfb 65
+e2e_start_xvfb
 cp "$bin" "$E2E_DIR/sagix" || e2e_fail "cannot copy $bin"
 e2e_start_app "$E2E_DIR/sagix"
 e2e_wait_exit 30

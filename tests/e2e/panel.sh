@@ -59,7 +59,7 @@ start() {
     e2e_wait_pixel 1 1 AAAAAA 5 || e2e_fail "no panel on the screen"
 }
 
-e2e_start_xvfb 71
+e2e_start_xvfb
 start
 [ "$SCALE" = 1 ] || e2e_fail "scale $SCALE on a 1024x768 screen"
 e2e_shot "$E2E_DIR/panel.png"
@@ -80,7 +80,7 @@ e2e_wait_exit 10
 
 # Twice the size on a desktop with room for it; closing the window is QUIT.
 e2e_stop_xvfb
-e2e_start_xvfb 71 1600x1200
+e2e_start_xvfb 1600x1200
 start
 [ "$SCALE" = 2 ] || e2e_fail "scale $SCALE on a 1600x1200 screen"
 e2e_shot

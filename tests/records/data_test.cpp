@@ -5,6 +5,7 @@
 
 #include "core/program.h"
 #include "support/fixture.h"
+#include "support/panel.h"
 #include "support/pieces.h"
 
 namespace sagix {
@@ -108,7 +109,7 @@ TEST_F(Data, FiftyNineRecordsPromptThenTheFreeSlotAloneOnPageTwo) {
 TEST_F(Data, AButtonStillHeldAtThePromptTurnsNoPage) {
     fill_records(130);
     n = 131;
-    for (int k = 0; k < 6; ++k) script::sample(60, 45, 1);
+    test::hold_on(button::data, 6);
     EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(1, 59), prompt)));
 
@@ -117,8 +118,9 @@ TEST_F(Data, AButtonStillHeldAtThePromptTurnsNoPage) {
     clear_device();
     fill_records(130);
     n = 131;
-    script::sample(60, 45, 1);
-    script::sample(60, 45, 0);
+    const test::point held = test::on(button::data);
+    script::sample(held.x, held.y, 1);
+    script::sample(held.x, held.y, 0);
     for (int k = 0; k < 4; ++k) script::sample(300, 200, 1);
     EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(60, 118), prompt)));
@@ -129,7 +131,7 @@ TEST_F(Data, AButtonStillHeldAtThePromptTurnsNoPage) {
 TEST_F(Data, TheLastPageOutlastsTheClickThatOpenedIt) {
     fill_records(3);
     n = 4;
-    script::hold(60, 45, 400);
+    test::hold_for(button::data, 400);
     EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_EQ(script::clock_ms(), 400);
     EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(1, 3))));

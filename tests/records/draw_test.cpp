@@ -8,6 +8,7 @@
 #include "plot/glyph.h"
 #include "plot/table.h"
 #include "support/fixture.h"
+#include "support/panel.h"
 #include "support/pieces.h"
 #include "ui/mouse.h"
 
@@ -258,14 +259,15 @@ void drawing_ending_at(int px, int py) {
 // The press that ends a drawing over a panel row runs that row's command in
 // the same pass.
 TEST_F(Draw, EndingPressOverAButtonRunsItsCommand) {
-    drawing_ending_at(50, 85);
+    const test::point set_at = test::on(button::set);
+    drawing_ending_at(set_at.x, set_at.y);
     EXPECT_THROW(check_mouse(), script::script_end);
 
     EXPECT_EQ(n, 3);
     EXPECT_EQ(u[1], 1.0f);
     EXPECT_EQ(v[1], 1.0f);
-    EXPECT_EQ(mouse.x, 50);
-    EXPECT_EQ(mouse.y, 85);
+    EXPECT_EQ(mouse.x, set_at.x);
+    EXPECT_EQ(mouse.y, set_at.y);
     // SET pressed and released: lit top edge, shadowed right edge.
     EXPECT_EQ(getpixel(40, 79), 15);
     EXPECT_EQ(getpixel(63, 85), 8);
@@ -275,7 +277,8 @@ TEST_F(Draw, EndingPressOverAButtonRunsItsCommand) {
     reset_state();
     script::reset();
     clear_device();
-    drawing_ending_at(50, 100);
+    const test::point size_at = test::on(button::arrow_size);
+    drawing_ending_at(size_at.x, size_at.y);
     EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_EQ(arsize, 5);
     EXPECT_EQ(n, 3);

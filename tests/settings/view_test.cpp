@@ -11,6 +11,7 @@
 #include "settings/limits.h"
 #include "settings/options.h"
 #include "settings/rows.h"
+#include "support/panel.h"
 
 namespace sagix {
 namespace {
@@ -262,14 +263,14 @@ void count_orj() {
 
 struct button_case {
     const char* name;
-    int x, y;
+    button held;
     int (*runs)();  // how many times the command ran, read from the variables
 };
 
 const button_case view_buttons[] = {
-    {"Z+", 50, 58, [] { return static_cast<int>((zoom - 48.0f) / 5.0f); }},
-    {"\\/", 80, 85, [] { return -orjy / 10; }},
-    {"ORJ", 110, 85, [] { return orj_runs; }},
+    {"Z+", button::zoom_in, [] { return static_cast<int>((zoom - 48.0f) / 5.0f); }},
+    {"\\/", button::move_down, [] { return -orjy / 10; }},
+    {"ORJ", button::orj, [] { return orj_runs; }},
 };
 
 struct duration_case {
@@ -291,7 +292,7 @@ TEST_F(View, APressRunsItsCommandOnceUnlessHeldPastTheAutorepeatDelay) {
             mouse_on();
             orj_runs = 0;
             script::on_read(count_orj);
-            script::hold(b.x, b.y, d.ms);
+            test::hold_for(b.held, d.ms);
             EXPECT_THROW(check_mouse(), script::script_end) << b.name << " " << d.ms;
             script::on_read(nullptr);
             EXPECT_EQ(b.runs(), d.runs) << b.name << " " << d.ms;
@@ -304,7 +305,7 @@ TEST_F(View, AHeldColourRowStepsOnceAClickAndRepeatsWhenHeld) {
     for (const duration_case& d : durations) {
         reset_state();
         script::reset();
-        script::hold(50, 138, d.ms);
+        test::hold_for(button::pen_color, d.ms);
         EXPECT_THROW(check_mouse(), script::script_end) << d.ms;
         EXPECT_EQ(pencolor, (14 + d.runs) % 16) << d.ms;  // 14, 15, 0, 1, 2
     }

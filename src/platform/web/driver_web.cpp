@@ -1,0 +1,189 @@
+// The browser page: the framebuffer on the page's canvas, pointer events as
+// the mouse and keydown as PC key codes (both translated by page.js), and
+// every wait handed back to the browser through Asyncify, so the tab stays
+// responsive and a program waiting for a click costs nothing. The picture is
+// painted by the page at its next animation frame after a driver call found
+// it changed.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+
+#include "platform/driver.h"
+#include "platform/graphics.h"
+
+namespace sagix {
+
+namespace {
+
+// The page's side of the driver, in page.js.
+EM_JS(int, page_open, (const std::uint32_t* colours), { return page.open(colours); });
+EM_JS(void, page_close, (), { page.close(); });
+EM_JS(void, page_show, (const void* pixels), { page.show(pixels); });
+EM_JS(void, page_cursor, (int shown), { page.cursor(shown); });
+EM_JS(void, page_set_pointer, (int x, int y), { page.set_pointer(x, y); });
+EM_JS(void, page_text_entry, (int on), { page.text_entry(on); });
+EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
+EM_JS(double, page_now, (), { return performance.now(); });
+EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
+
+// Event kinds, as page.js queues them: kind, then three numbers.
+enum event_kind { no_event = 0, pointer_move = 1, button_down = 2, button_up = 3, key_code = 4 };
+
+struct page_state {
+    std::uint32_t shown = 0;       // frame_version() last handed to the page
+    MouseState now{0, 0, 0};       // as the events left it
+    MouseState returned{0, 0, 0};  // last reading handed to the program
+    MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
+    int count = -1;                // cursor visibility count
+    std::deque<int> keys;
+    bool reading = false;  // the program is reading text
+};
+
+page_state w;
+
+void show_if_changed() {
+    if (frame_version() == w.shown) return;
+    w.shown = frame_version();
+    page_show(framebuffer());
+}
+
+void handle(const int* e) {
+    switch (e[0]) {
+        case pointer_move:
+            w.now.x = std::clamp(e[1], 0, screen_w - 1);
+            w.now.y = std::clamp(e[2], 0, screen_h - 1);
+            break;
+        case button_down:
+        case button_up:
+            w.now.x = std::clamp(e[1], 0, screen_w - 1);
+            w.now.y = std::clamp(e[2], 0, screen_h - 1);
+            if (e[0] == button_down) {
+                if (!w.pressed.buttons) w.pressed = w.now;
+                w.pressed.buttons |= e[3];
+                w.now.buttons |= e[3];
+            } else {
+                w.now.buttons &= ~e[3];
+            }
+            break;
+        case key_code:
+            if (w.reading) w.keys.push_back(e[1]);
+            break;
+        default:
+            break;
+    }
+}
+
+void pump() {
+    int e[4];
+    while (page_take_event(e) != no_event) handle(e);
+}
+
+// Hands the browser a changed picture, then waits for the next event, or at
+// most limit_ms when that is not negative.
+void wait_event(int limit_ms) {
+    show_if_changed();
+    page_wait(limit_ms);
+    pump();
+}
+
+bool same(const MouseState& a, const MouseState& b) {
+    return a.buttons == b.buttons && a.x == b.x && a.y == b.y;
+}
+
+}  // namespace
+
+bool open_display() {
+    if (!page_open(palette)) return false;
+    w = page_state{};
+    page_cursor(0);
+    return true;
+}
+
+void close_display() {
+    page_close();
+}
+
+int mouse_reset() {
+    w.count = -1;
+    page_cursor(0);
+    return -1;
+}
+
+void mouse_show() {
+    if (w.count < 0) ++w.count;
+    if (w.count == 0) page_cursor(1);
+}
+
+void mouse_hide() {
+    --w.count;
+    page_cursor(0);
+}
+
+// As in the window: at once while a button is down or something changed since
+// the last reading, otherwise after the next event; a press released again
+// before this reading is still reported, where it happened.
+MouseState mouse_read() {
+    pump();
+    while (!w.now.buttons && !w.pressed.buttons && same(w.now, w.returned)) wait_event(-1);
+    // A button held still gives the browser a millisecond, as the window
+    // does, so that a held button repeats without holding up the page.
+    if (w.now.buttons && same(w.now, w.returned)) wait_event(1);
+    w.returned = w.now;
+    if (w.pressed.buttons & ~w.now.buttons) {
+        w.returned = w.pressed;
+        w.returned.buttons |= w.now.buttons;
+    }
+    w.pressed = MouseState{0, 0, 0};
+    return w.returned;
+}
+
+// A page cannot move the real pointer: the page moves the position the
+// program reads and, while the cursor is hidden, follows the pointer's
+// movement from there (a pan).
+void mouse_set(int x, int y) {
+    w.now.x = std::clamp(x, 0, screen_w - 1);
+    w.now.y = std::clamp(y, 0, screen_h - 1);
+    page_set_pointer(w.now.x, w.now.y);
+}
+
+int getch() {
+    pump();
+    while (w.keys.empty()) wait_event(-1);
+    const int code = w.keys.front();
+    w.keys.pop_front();
+    return code;
+}
+
+void text_entry(bool on) {
+    // Keys typed before the program read text are taken from the queue and
+    // dropped.
+    if (on) pump();
+    w.reading = on;
+    page_text_entry(on);
+    if (!on) w.keys.clear();
+}
+
+void delay(int ms) {
+    const double end = page_now() + std::max(ms, 0);
+    pump();
+    for (;;) {
+        const double left = end - page_now();
+        if (left <= 0) break;
+        wait_event(static_cast<int>(left + 0.999));
+    }
+    pump();
+}
+
+long long ticks() {
+    return static_cast<long long>(page_now());
+}
+
+void exit_program(int status) {
+    std::fflush(stdout);
+    show_if_changed();
+    emscripten_force_exit(status);
+}
+
+}  // namespace sagix

@@ -1,0 +1,322 @@
+// The page around the program: the canvas it draws on, the pointer and the
+// keys it reads, and its files. driver_web.cpp calls the functions of `page`;
+// everything else here answers the browser.
+var page = (function () {
+  const width = 640, height = 480;
+  const dir = '/home/web_user/sagix';  // the program's current directory
+  const app = '/app';                  // "beside the executable": the shipped files
+  const largest_file = 64 * 1024 * 1024;
+
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const output = document.getElementById('output');
+  const message = document.getElementById('message');
+  const list = document.getElementById('files');
+
+  let ctx = null, image = null, pixels32 = null, lut = null;
+  let frame = 0;         // address of the framebuffer in the module's memory
+  let painting = false;  // an animation frame is asked for
+  let first_paint = -1;  // performance.now() of the first picture
+  const events = [];
+  let wake = null, timer = null;
+  let shown = false;      // the cursor is visible
+  let reading = false;    // the program reads text
+  let relative = false;   // the pointer moves the program's position from where it set it
+  let fx = 0, fy = 0;     // the program's pointer position, in screen pixels
+  let last_x = 0, last_y = 0, held = 0;
+
+  function say(text) {
+    message.textContent = text;
+  }
+
+  // --- the picture ---
+
+  // The largest whole number of device pixels per screen pixel that fits.
+  function fit() {
+    const dpr = window.devicePixelRatio || 1;
+    const s = Math.max(1, Math.floor(Math.min(stage.clientWidth * dpr / width,
+                                              stage.clientHeight * dpr / height)));
+    canvas.style.width = (width * s / dpr) + 'px';
+    canvas.style.height = (height * s / dpr) + 'px';
+  }
+
+  function paint() {
+    painting = false;
+    const fb = HEAPU8.subarray(frame, frame + width * height);
+    for (let k = 0; k < fb.length; ++k) pixels32[k] = lut[fb[k]];
+    ctx.putImageData(image, 0, 0);
+    if (first_paint < 0) first_paint = performance.now();
+  }
+
+  // --- input ---
+
+  function push(kind, a, b, c) {
+    events.push([kind, a, b, c]);
+    if (wake) wake();
+  }
+
+  function clamp(v, hi) {
+    return Math.min(Math.max(v, 0), hi);
+  }
+
+  function track(e) {
+    const r = canvas.getBoundingClientRect();
+    if (relative) {
+      const locked = document.pointerLockElement === canvas;
+      fx += (locked ? e.movementX : e.clientX - last_x) * width / r.width;
+      fy += (locked ? e.movementY : e.clientY - last_y) * height / r.height;
+    } else {
+      fx = (e.clientX - r.left) * width / r.width;
+      fy = (e.clientY - r.top) * height / r.height;
+    }
+    fx = clamp(fx, width - 1);
+    fy = clamp(fy, height - 1);
+    last_x = e.clientX;
+    last_y = e.clientY;
+  }
+
+  // Buttons as the mouse driver numbers them: 1 left, 2 right, 4 middle,
+  // which is how pointer events number them too.
+  function pointer(e) {
+    if (e.type === 'pointerdown') {
+      canvas.focus();
+      canvas.setPointerCapture(e.pointerId);
+    }
+    e.preventDefault();
+    track(e);
+    const x = Math.floor(fx), y = Math.floor(fy);
+    const now = e.type === 'pointerup' || e.type === 'pointercancel' ? 0 : e.buttons & 7;
+    const down = now & ~held, up = held & ~now;
+    held = now;
+    if (down) push(2, x, y, down);
+    if (up) push(3, x, y, up);
+    if (!down && !up) push(1, x, y, 0);
+  }
+
+  const extended = {
+    ArrowUp: 72, ArrowLeft: 75, ArrowRight: 77, ArrowDown: 80, Home: 71, End: 79,
+    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
+  };
+  const plain = {Enter: 13, Tab: 9, Escape: 27};
+
+  // A key as a PC keyboard delivers it; taken only while the program reads
+  // text, so that the page's own keys work the rest of the time.
+  function key(e) {
+    if (!reading || e.isComposing) return;
+    const k = e.key;
+    let codes = null;
+    if (k in plain) codes = [plain[k]];
+    else if (k === 'Backspace') codes = [e.ctrlKey ? 127 : 8];
+    else if (k in extended) codes = [0, extended[k]];
+    else if (/^F([1-9]|10)$/.test(k)) codes = [0, 58 + Number(k.slice(1))];
+    else if (k.length === 1 && k.charCodeAt(0) >= 32 && k.charCodeAt(0) < 127 &&
+             !e.metaKey && !(e.ctrlKey && !e.altKey))
+      codes = [k.charCodeAt(0)];
+    if (!codes) return;
+    e.preventDefault();
+    for (const c of codes) push(4, c, 0, 0);
+  }
+
+  // --- files ---
+
+  function base_name(name) {
+    return name.split(/[\\/]/).pop();
+  }
+
+  function in_dir(path) {
+    return PATH.dirname(PATH_FS.resolve(path)) === dir;
+  }
+
+  let syncing = Promise.resolve();
+  function persist() {
+    syncing = syncing.then(() => new Promise(done => FS.syncfs(false, done)));
+  }
+
+  function download(name) {
+    const blob = new Blob([FS.readFile(dir + '/' + name)], {type: 'application/octet-stream'});
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+  }
+
+  function link(text, action) {
+    const a = document.createElement('a');
+    a.href = '#';
+    a.textContent = text;
+    a.addEventListener('click', e => {
+      e.preventDefault();
+      action();
+    });
+    return a;
+  }
+
+  function refresh() {
+    list.replaceChildren();
+    for (const name of FS.readdir(dir).sort()) {
+      const st = FS.stat(dir + '/' + name);
+      if (!FS.isFile(st.mode)) continue;
+      const li = document.createElement('li');
+      li.dataset.name = name;
+      li.append(name + ' (' + st.size + ' bytes) ', link('download', () => download(name)), ' ',
+                link('delete', () => {
+                  FS.unlink(dir + '/' + name);
+                  refresh();
+                  persist();
+                }));
+      list.append(li);
+    }
+  }
+
+  async function put_files(files) {
+    for (const f of files) {
+      const name = base_name(f.name);
+      if (f.size > largest_file) {
+        say(name + ' is over 64 MB, too large for a data file: not opened.');
+        continue;
+      }
+      if (name === '' || name === '.' || name === '..') continue;
+      try {
+        FS.writeFile(dir + '/' + name, new Uint8Array(await f.arrayBuffer()));
+      } catch (err) {
+        say(name + ' could not be put in the files: ' + err);
+      }
+    }
+    refresh();
+    persist();
+  }
+
+  // A file the program has finished writing (every write ends in a rename
+  // over its target): offered at once and listed.
+  function written(to) {
+    if (!in_dir(to)) return;
+    download(base_name(to));
+    refresh();
+    persist();
+  }
+
+  // --- start and end ---
+
+  function before_start() {
+    FS.mkdir(dir);
+    FS.mount(IDBFS, {}, dir);
+    FS.chdir(dir);
+    FS.symlink(app + '/sagix', '/proc/self/exe');
+    const rename = FS.rename;
+    FS.rename = (from, to) => {
+      rename(from, to);
+      written(to);
+    };
+    addRunDependency('files');
+    FS.syncfs(true, err => {
+      if (err) say('The saved files could not be read: ' + err);
+      refresh();
+      removeRunDependency('files');
+    });
+  }
+
+  function ended(status) {
+    canvas.style.cursor = 'default';
+    relative = false;
+    if (document.pointerLockElement === canvas) document.exitPointerLock();
+    say('sagix has ended' + (status ? ' (status ' + status + ').' : '.') + ' ');
+    const again = document.createElement('button');
+    again.id = 'restart';
+    again.textContent = 'Start again';
+    again.addEventListener('click', () => syncing.then(() => location.reload()));
+    message.append(again);
+  }
+
+  for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'])
+    canvas.addEventListener(type, pointer);
+  canvas.addEventListener('contextmenu', e => e.preventDefault());
+  canvas.addEventListener('keydown', key);
+  window.addEventListener('resize', fit);
+  document.getElementById('open').addEventListener('change', e => {
+    put_files(Array.from(e.target.files)).then(() => { e.target.value = ''; });
+  });
+  document.addEventListener('dragover', e => e.preventDefault());
+  document.addEventListener('drop', e => {
+    e.preventDefault();
+    put_files(Array.from(e.dataTransfer.files));
+  });
+
+  Module.preRun = (Module.preRun || []).concat(before_start);
+  Module.onExit = ended;
+  Module.print = text => {
+    output.textContent += text + '\n';
+  };
+
+  return {
+    open(palette) {
+      ctx = canvas.getContext('2d', {alpha: false});
+      if (!ctx) return 0;
+      image = ctx.createImageData(width, height);
+      pixels32 = new Uint32Array(image.data.buffer);
+      lut = new Uint32Array(16);
+      for (let c = 0; c < 16; ++c) {
+        const rgb = HEAPU32[(palette >> 2) + c];
+        lut[c] = 0xff000000 | (rgb & 0xff) << 16 | rgb & 0xff00 | rgb >> 16 & 0xff;
+      }
+      fit();
+      canvas.focus();
+      return 1;
+    },
+    close() {
+      ctx = null;
+    },
+    show(fb) {
+      frame = fb;
+      if (ctx && !painting) {
+        painting = true;
+        requestAnimationFrame(paint);
+      }
+    },
+    cursor(visible) {
+      shown = visible !== 0;
+      canvas.style.cursor = shown ? 'default' : 'none';
+      if (shown && relative) {
+        relative = false;
+        if (document.pointerLockElement === canvas) document.exitPointerLock();
+      }
+    },
+    set_pointer(x, y) {
+      fx = x;
+      fy = y;
+      if (!shown && !relative) {
+        relative = true;
+        try {
+          const asked = canvas.requestPointerLock();
+          if (asked && asked.catch) asked.catch(() => {});
+        } catch (err) {
+        }
+      }
+    },
+    text_entry(on) {
+      reading = on !== 0;
+    },
+    take_event(out) {
+      const e = events.shift();
+      if (!e) return 0;
+      for (let k = 0; k < 4; ++k) HEAP32[(out >> 2) + k] = e[k];
+      return e[0];
+    },
+    wait(ms) {
+      if (events.length) return Promise.resolve();
+      return new Promise(resolve => {
+        wake = () => {
+          wake = null;
+          clearTimeout(timer);
+          resolve();
+        };
+        if (ms >= 0) timer = setTimeout(wake, ms);
+      });
+    },
+    first_paint() {
+      return first_paint;
+    },
+  };
+})();

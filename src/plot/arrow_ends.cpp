@@ -1,0 +1,167 @@
+// The start point, the tip and the pixel length are kept in single precision
+// like the record values; everything derived from them is worked out in
+// double and truncated only as it goes to the device. An arrow whose device
+// coordinates are not all finite ints is not drawn at all.
+#include "plot/arrow_ends.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/state.h"
+#include "platform/convert.h"
+#include "plot/glyph.h"
+
+namespace sagix {
+
+// A zero sca or zoom divides by zero; IEEE arithmetic turns that into an
+// infinity or NaN, which the margin, length and conversion tests then reject.
+static_assert(std::numeric_limits<double>::is_iec559);
+
+namespace {
+
+constexpr double plane_half = 2.6179938779914944;  // 150 degrees
+constexpr double radial_half = 2.41660973353061;   // about 138.5 degrees
+const double plane_cos = std::cos(plane_half), plane_sin = std::sin(plane_half);
+const double radial_cos = std::cos(radial_half), radial_sin = std::sin(radial_half);
+
+// |(u, v)| in data units. The square of a float is exact in double, so x * x
+// is what pow(x, 2) gives: g++ and clang++ make that change themselves, and
+// glibc's pow agrees on every float (tools/every_float pow).
+double norm(float u, float v) {
+    const double du = u, dv = v;
+    return std::sqrt(du * du + dv * dv);
+}
+
+float length_px(double norm) {
+    return static_cast<float>(norm * zoom);
+}
+
+double left_margin() {
+    return static_cast<double>(zoom) * 5 / sca + 160;
+}
+
+std::optional<int> circle_radius(const placed& p) {
+    return spoint == 1 ? trunc_int(p.circle_radius) : 0;
+}
+
+// The truncation every value within e of q shares, if they share one. The
+// interval is widened by its own rounding, which the caller's e covers.
+inline std::optional<int> sure_trunc(double q, double e) {
+    const double lo = q - e, hi = q + e;
+    const int t = static_cast<int>(q);
+    const bool sure = t > 0   ? lo >= t && hi < t + 1.0
+                      : t < 0 ? lo > t - 1.0 && hi <= t
+                              : lo > -1.0 && hi < 1.0;
+    if (!sure) return std::nullopt;
+    return t;
+}
+
+}  // namespace
+
+placed plane_arrow(float x1, float y1) {
+    const double z = zoom;
+    return {static_cast<float>(orjx + static_cast<double>(x1) * zoom),
+            static_cast<float>(orjy + static_cast<double>(y1) * zoom),
+            arsize * 5.0 * z / sca,
+            arsize * (z / sca * 20),
+            plane_half,
+            plane_cos,
+            plane_sin};
+}
+
+placed radial_arrow(float x1, float y1) {
+    const double z = zoom;
+    return {static_cast<float>(400 + static_cast<double>(x1)),
+            static_cast<float>(240 - static_cast<double>(y1)),
+            2 * z / sca,
+            arsize * (z / sca),
+            radial_half,
+            radial_cos,
+            radial_sin};
+}
+
+// Every device coordinate is worked out before anything is drawn, so that an
+// arrow with one that is not a finite int is left out whole.
+std::optional<arrow_ends> trig_ends(const placed& p, float u, float v) {
+    const float x1 = p.x1, y1 = p.y1;
+    const float r = length_px(norm(u, v));
+    const float a = alfa(u, v);
+    const float x2 = static_cast<float>(x1 + r * std::cos(double{a}) * veclen);
+    const float y2 = static_cast<float>(y1 - r * std::sin(double{a}) * veclen);
+    const double margin = left_margin();
+    if (!(x1 > margin && x2 > margin)) return std::nullopt;
+    if (!(r > vmin)) return std::nullopt;
+    const double a_plus = a + p.half_angle, a_minus = a - p.half_angle;
+    const std::optional<int> sx = trunc_int(x1), sy = trunc_int(y1);
+    const std::optional<int> tx = trunc_int(x2), ty = trunc_int(y2);
+    const std::optional<int> radius = circle_radius(p);
+    const std::optional<int> ax = trunc_int(x2 + p.head * std::cos(a_plus));
+    const std::optional<int> ay = trunc_int(y2 - p.head * std::sin(a_plus));
+    const std::optional<int> bx = trunc_int(x2 + p.head * std::cos(a_minus));
+    const std::optional<int> by = trunc_int(y2 - p.head * std::sin(a_minus));
+    if (!(sx && sy && tx && ty && radius && ax && ay && bx && by)) return std::nullopt;
+    return arrow_ends{*sx, *sy, spoint == 1, *radius, *tx, *ty, *ax, *ay, *bx, *by};
+}
+
+// The direction (c, s) = (u, v) / |(u, v)| replaces cos a and sin a, and the
+// strokes turn it by the half-angle. Against the trig way every value is off
+// by less than
+//   e = reach * 2^-21 + extent * 2^-23 + 2^-30,
+// reach = |r| veclen + |head|, extent = |x1| + |y1| + reach:
+// - alfa's float a is within 2^-24 + 2^-22 (two float roundings, the second
+//   of a value below 3pi/2) plus a few 2^-53 of the true angle; its fixed
+//   values pi/2 and pi are closer still. Moving the angle by d moves a point
+//   at distance reach by at most reach * d; 2^-21 covers that with room.
+// - the tip is rounded to float, at most 2^-24 of its size, below extent;
+//   cos, sin and atan are within an ulp, and the double roundings of both
+//   ways add some 2^-50 of extent; 2^-23 covers all of it twice over.
+// - 2^-30 covers the rounding of q +- e itself while extent < 2^20.
+// Alfa's atan of a ratio below 2^-150 rounds to zero, which turns a vector
+// to the left into one to the right; such ratios are left to the trig way.
+rotated rotated_ends(const placed& p, float u, float v) {
+    constexpr rotated unsure{false, std::nullopt};
+    constexpr rotated dropped{true, std::nullopt};
+    const double rho = norm(u, v);
+    const float r = length_px(rho);
+    const double margin = left_margin();
+    if (!(p.x1 > margin) || !(r > vmin)) return dropped;
+
+    const double du = u, dv = v;
+    double c = 1, s = 0;  // alfa(0, 0) is 0
+    if (u != 0 || v != 0) {
+        if (u < 0 && v != 0 && std::fabs(dv) < std::fabs(du) * 0x1p-100) return unsure;
+        c = du / rho;
+        s = dv / rho;
+    }
+    const double x1 = p.x1, y1 = p.y1;
+    const double len = static_cast<double>(r) * veclen;
+    const double reach = std::fabs(len) + std::fabs(p.head);
+    const double extent = std::fabs(x1) + std::fabs(y1) + reach;
+    if (!(extent < 0x1p20)) return unsure;
+    const double e = reach * 0x1p-21 + extent * 0x1p-23 + 0x1p-30;
+
+    const double x2 = x1 + len * c, y2 = y1 - len * s;
+    if (x2 + e <= margin) return dropped;
+    if (!(x2 - e > margin)) return unsure;
+
+    const std::optional<int> radius = circle_radius(p);
+    if (!radius) return dropped;
+    const double cp = c * p.cos_half - s * p.sin_half, sp = s * p.cos_half + c * p.sin_half;
+    const double cm = c * p.cos_half + s * p.sin_half, sm = s * p.cos_half - c * p.sin_half;
+    const std::optional<int> tx = sure_trunc(x2, e), ty = sure_trunc(y2, e);
+    const std::optional<int> ax = sure_trunc(x2 + p.head * cp, e);
+    const std::optional<int> ay = sure_trunc(y2 - p.head * sp, e);
+    const std::optional<int> bx = sure_trunc(x2 + p.head * cm, e);
+    const std::optional<int> by = sure_trunc(y2 - p.head * sm, e);
+    if (!(tx && ty && ax && ay && bx && by)) return unsure;
+    return {true, arrow_ends{static_cast<int>(p.x1), static_cast<int>(p.y1), spoint == 1, *radius,
+                             *tx, *ty, *ax, *ay, *bx, *by}};
+}
+
+std::optional<arrow_ends> arrow_ends_of(const placed& p, float u, float v) {
+    const rotated fast = rotated_ends(p, u, v);
+    if (fast.sure) return fast.ends;
+    return trig_ends(p, u, v);
+}
+
+}  // namespace sagix

@@ -1,0 +1,46 @@
+// Where the pieces of one arrow land on the device. The picture is defined
+// through alfa, sin and cos; rotating (u, v) by the head's fixed angle gives
+// the same ends several times faster, and is used wherever it is sure to agree.
+#pragma once
+
+#include <optional>
+
+namespace sagix {
+
+// How one mode shapes its arrow around the start point on the screen.
+struct placed {
+    float x1, y1;          // start point, screen coordinates
+    double circle_radius;  // start circle, pixels
+    double head;           // length of each head stroke, pixels
+    double half_angle;     // between the shaft and each stroke, seen from the tip
+    double cos_half, sin_half;
+};
+
+placed plane_arrow(float x1, float y1);   // as ok draws it: start in data units
+placed radial_arrow(float x1, float y1);  // as okr: start as offsets from (400, 240)
+
+// The device coordinates of a drawn arrow.
+struct arrow_ends {
+    int sx, sy;          // the start
+    bool circle;         // spoint is 1
+    int radius;          // of the start circle
+    int tx, ty;          // the tip
+    int ax, ay, bx, by;  // far ends of the strokes at a + half_angle and a - half_angle
+    bool operator==(const arrow_ends&) const = default;
+};
+
+// The arrow's ends, or nothing when it is not drawn.
+std::optional<arrow_ends> arrow_ends_of(const placed& p, float u, float v);
+
+// Through alfa, sin and cos.
+std::optional<arrow_ends> trig_ends(const placed& p, float u, float v);
+
+// By rotation: sure is false when a value lies too close to where the two
+// ways could truncate or compare differently; ends then means nothing.
+struct rotated {
+    bool sure;
+    std::optional<arrow_ends> ends;
+};
+rotated rotated_ends(const placed& p, float u, float v);
+
+}  // namespace sagix
