@@ -34,6 +34,7 @@ void quit() {
     press_button(button::quit);
     release_button(button::quit);
     closegraph();
+    close_display();
     exit_program(0);
 }
 

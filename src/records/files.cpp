@@ -14,6 +14,7 @@
 #include "platform/driver.h"
 #include "platform/files.h"
 #include "plot/field.h"
+#include "plot/mode.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -91,8 +92,8 @@ void load() {
         over = read_records();
         std::fclose(fp);
         fp = nullptr;
-        pln_rad = std::strstr(f, ".rad") ? 1 : 0;
-        relabel_button(button::type, pln_rad ? "Type: RADIAL" : "Type: PLANE");
+        pln_rad = mode_of_file(f);
+        show_mode();
     }
     repaint();
     mouse_on();

@@ -2,6 +2,7 @@
 
 #include "core/state.h"
 #include "platform/graphics.h"
+#include "support/device.h"
 #include "support/fixture.h"
 #include "support/pieces.h"
 
