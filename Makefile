@@ -1,15 +1,17 @@
 # make run: build and start sagix here.  make test: build and run every test,
 # then once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Both install the Debian packages they miss first.  make web: the browser
-# build in build-web/.
+# build in build-web/.  make deb: the Debian package build/sagix_VERSION_ARCH.deb.
 
 BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev
 WEB_PKGS := emscripten
+DEB_PKGS := dpkg-dev
 TEST_PKGS := $(BUILD_PKGS) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps \
-             imagemagick clang libclang-rt-14-dev $(WEB_PKGS) chromium chromium-driver python3-selenium
+             imagemagick clang libclang-rt-14-dev $(WEB_PKGS) chromium chromium-driver python3-selenium \
+             $(DEB_PKGS) lintian desktop-file-utils man-db x11-utils
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: build run test fuzz web deps-build deps-test deps-web
+.PHONY: build run test fuzz web deb deps-build deps-test deps-web deps-deb
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -29,12 +31,18 @@ deps-test:
 deps-web:
 	$(call install_missing,$(BUILD_PKGS) $(WEB_PKGS))
 
+deps-deb:
+	$(call install_missing,$(BUILD_PKGS) $(DEB_PKGS))
+
 build: deps-build
 	cmake -S . -B build -DSAGIX_WERROR=ON
 	cmake --build build -j $(JOBS)
 
 run: build
 	./build/sagix
+
+deb: deps-deb build
+	cd build && cpack -G DEB
 
 test: deps-test build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
