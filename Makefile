@@ -63,11 +63,16 @@ web: deps-web
 	@echo "  python3 -m http.server -d build-web 8000 --bind 127.0.0.1"
 	@echo "and open http://127.0.0.1:8000/ (the page does not run from file://)."
 
-# LOAD's reading under libFuzzer for a minute, when clang is there.
+# Under libFuzzer, when clang is there: LOAD's reading alone for a minute,
+# then the whole LOAD command for half a minute. Each keeps what it finds in
+# a folder of its own beside the shared seeds.
+FUZZ_DIR := build-fuzz/tests/fuzz
+FUZZ_OPTS := -max_len=131073 -timeout=10 -rss_limit_mb=2048
 fuzz:
 	@if command -v clang++ >/dev/null 2>&1; then \
 	  CXX=clang++ cmake -S . -B build-fuzz -DSAGIX_FUZZ=ON -DBUILD_TESTING=OFF -DSAGIX_WERROR=ON && \
-	  cmake --build build-fuzz -j $(JOBS) --target load_fuzz && \
-	  ./build-fuzz/tests/fuzz/load_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-	    build-fuzz/tests/fuzz/corpus; \
+	  cmake --build build-fuzz -j $(JOBS) --target read_fuzz load_fuzz && \
+	  mkdir -p $(FUZZ_DIR)/read-found $(FUZZ_DIR)/load-found && \
+	  ./$(FUZZ_DIR)/read_fuzz $(FUZZ_OPTS) -max_total_time=60 $(FUZZ_DIR)/read-found $(FUZZ_DIR)/seeds && \
+	  ./$(FUZZ_DIR)/load_fuzz $(FUZZ_OPTS) -max_total_time=30 $(FUZZ_DIR)/load-found $(FUZZ_DIR)/seeds; \
 	else echo "clang++ not found: fuzzing skipped"; fi
