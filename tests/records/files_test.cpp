@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "core/buttons.h"
+#include "core/program.h"
+#include "support/panel.h"
 #include "support/pieces.h"
 #include "support/temp_dir.h"
 #include "ui/mouse.h"
@@ -392,6 +394,27 @@ TEST_F(Files, SaveThatCannotCreateTheFileSaysSo) {
     EXPECT_EQ(n, 4);
     EXPECT_EQ(oknum, 3);
     EXPECT_TRUE(files_here().empty());
+}
+
+// The failure message closed with an ordinary click over the plot, then SAVE
+// tried again: the click that closed the message starts no drawing, so the
+// file holds exactly the records loaded.
+TEST_F(Files, SaveRetriedAfterAFailureWritesTheLoadedRecords) {
+    const std::string records =
+        "1.000000 1.000000 1.000000 0.000000\n"
+        "2.000000 2.000000 0.000000 1.000000\n"
+        "-0.500000 3.500000 2.000000 -1.000000\n";
+    write_file("in.txt", records);
+    test::click_on(button::load);
+    script::enter("in.txt");
+    test::click_on(button::save);
+    script::enter("nodir/out.txt");
+    script::hold(300, 200, 150);
+    test::click_on(button::save);
+    script::enter("out.txt");
+    EXPECT_THROW(check_mouse(), script::script_end);
+    EXPECT_EQ(read_file("out.txt"), records);
+    EXPECT_EQ(n, 5);
 }
 
 // Runs body in a child process and gives its exit status, body's return; -1

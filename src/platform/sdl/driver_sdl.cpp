@@ -339,6 +339,10 @@ void delay(int ms) {
     }
 }
 
+long long ticks() {
+    return static_cast<long long>(SDL_GetTicks64());
+}
+
 void exit_program(int status) {
     std::fflush(stdout);
     if (w.window) close_display();
