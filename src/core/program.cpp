@@ -24,7 +24,7 @@ void main() {
 
 void check_mouse() {
     for (;;) {
-        mclick();
+        loop_click();
         get_mousexy();
         dispatch_press();
     }
