@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/arrow.h"
+#include "support/arrow.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
 #include "support/fixture.h"

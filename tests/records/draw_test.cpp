@@ -24,9 +24,8 @@ using test::shows;
 
 // The read-out as it should read: black text on light grey, or nothing at all.
 test::pixels readout_picture(const char* line_x, const char* line_y, int ink = 0) {
-    return test::drawn_by(readout_area, [&] {
-        if (line_x) test::draw_readout(line_x, line_y, ink);
-    });
+    if (!line_x) return test::part(test::pixels(screen_w * screen_h, 0), readout_area);
+    return test::part(test::readout_screen(line_x, line_y, ink), readout_area);
 }
 
 struct reading {
@@ -243,8 +242,15 @@ TEST_F(Draw, EndRepaintsEveryRecordAtTheMultipliedLength) {
     draw();
     EXPECT_EQ(getpixel(300, 148), 14);
     EXPECT_EQ(getpixel(420, 240), 14);
-    EXPECT_TRUE(test::looks_repainted(plot_area));
-    EXPECT_TRUE(test::looks_repainted(info_area));
+    // Three times 48 pixels long: (5, 5, 1, 0) to the right, the new record
+    // (1, 5, 1, 1) up and right.
+    EXPECT_TRUE(shows(plot_area, test::start_view_plot({{400, 240, 544, 240, 477, 201, 477, 278},
+                                                        {208, 240, 352, 96, 277, 115, 332, 170}})));
+    EXPECT_TRUE(shows(
+        info_area,
+        test::part(test::info_screen("   2", {"X:     1.000", "Y:     5.000", "u:     1.000",
+                                              "v:     1.000", "r:     1.414", "\xE9:    45.000"}),
+                   info_area)));
 }
 
 // The input of a drawing from data (1, 2) to (2, 1) that ends with a press
