@@ -43,7 +43,7 @@ void data() {
         ++i;
         if (i == page_lines + 1) {
             outtextxy(160, 472, "Press mouse button for the next page");
-            next_click();
+            mclick();
             clear_page();
             i = 1;
         }

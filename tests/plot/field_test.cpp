@@ -7,6 +7,7 @@
 #include "support/arrow.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
+#include "support/device.h"
 #include "support/fixture.h"
 #include "support/screen.h"
 
