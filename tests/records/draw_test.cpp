@@ -297,6 +297,7 @@ struct loop_drawing {
     std::vector<reading> readings;  // after the press at (208, 96)
     float u, v;                     // the one record; the start is always (1, 2)
     int mouse_x, mouse_y;           // where the pass goes on from
+    test::arrow_points drawn;       // the record's arrow over the start view's grid
 };
 
 void PrintTo(const loop_drawing& c, std::ostream* os) {
@@ -326,7 +327,7 @@ TEST_P(LoopDrawing, MakesOneRecord) {
     EXPECT_EQ(mouse.x, c.mouse_x);
     EXPECT_EQ(mouse.y, c.mouse_y);
     EXPECT_EQ(script::samples_left(), 0);
-    EXPECT_TRUE(test::looks_repainted(plot_area));
+    EXPECT_TRUE(shows(plot_area, test::start_view_plot({c.drawn})));
 }
 
 std::vector<reading> long_drag() {
@@ -336,39 +337,51 @@ std::vector<reading> long_drag() {
     return path;
 }
 
+// The arrows of the records these drawings make, worked out by hand: 68
+// pixels up and right, 107 pixels at 26.6 degrees, and 4 pixels to the
+// right, whose head strokes reach into the panel, where they are cut off.
+constexpr test::arrow_points up_right{208, 96, 256, 48, 181, 67, 236, 122};
+constexpr test::arrow_points two_across{208, 96, 304, 48, 227, 43, 261, 112};
+constexpr test::arrow_points slop{208, 96, 212, 96, 145, 57, 145, 134};
+
 const loop_drawing loop_drawings[] = {
-    {"Drag", {{232, 72, 1}, {256, 48, 1}, {256, 48, 0}}, 1.0f, 1.0f, 208, 96},
-    {"LongDragIsOneRecord", long_drag(), 1.0f, 1.0f, 208, 96},
+    {"Drag", {{232, 72, 1}, {256, 48, 1}, {256, 48, 0}}, 1.0f, 1.0f, 208, 96, up_right},
+    {"LongDragIsOneRecord", long_drag(), 1.0f, 1.0f, 208, 96, up_right},
     {"DragEndsWhereTheButtonComesUp",
      {{256, 48, 1}, {304, 48, 1}, {304, 48, 0}},
      2.0f,
      1.0f,
      208,
-     96},
+     96,
+     two_across},
     {"DragLetGoOverAButtonRunsNothingThere",
      {{256, 48, 1}, {100, 45, 1}, {100, 45, 0}},
      1.0f,
      1.0f,
      208,
-     96},
+     96,
+     up_right},
     {"DragOfTheSlopExactly",
      {{212, 96, 1}, {212, 96, 0}},
      static_cast<float>(52.0 / 48) - 1.0f,
      0.0f,
      208,
-     96},
+     96,
+     slop},
     {"HeldStillIsAClick",
      {{208, 96, 1}, {208, 96, 0}, {256, 48, 0}, {256, 48, 1}},
      1.0f,
      1.0f,
      256,
-     48},
+     48,
+     up_right},
     {"WobbleUnderTheSlopIsAClick",
      {{210, 98, 1}, {211, 99, 0}, {256, 48, 0}, {256, 48, 1}, {256, 48, 0}},
      1.0f,
      1.0f,
      256,
-     48},
+     48,
+     up_right},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, LoopDrawing, ::testing::ValuesIn(loop_drawings),
