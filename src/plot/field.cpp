@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "plot/clip.h"
 #include "plot/glyph.h"
 #include "plot/mode.h"
 #include "plot/table.h"
@@ -26,6 +27,7 @@ bool in_store(int k) {
 
 // Record k as an arrow in the current colour, as the mode places it.
 void draw_record(int k) {
+    const plot_clip inside;
     if (in_store(k)) mode().draw(x[k], y[k], u[k], v[k]);
 }
 
@@ -56,7 +58,10 @@ void info_line(int yy, const char* label, float value) {
 void disp_q() {
     setcolor(pencolor);
     const display_mode& m = mode();
-    for (i = 1; i + 1 < n && i < slots; ++i) m.draw(x[i], y[i], u[i], v[i]);
+    {
+        const plot_clip inside;
+        for (i = 1; i + 1 < n && i < slots; ++i) m.draw(x[i], y[i], u[i], v[i]);
+    }
     info();
 }
 

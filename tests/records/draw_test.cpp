@@ -409,5 +409,22 @@ TEST_F(Draw, RubberVectorFollowsADrag) {
     EXPECT_TRUE(same_pixels(at_release, grab(plot_area), plot_area));
 }
 
+// A rubber vector near the left edge, its head and start circle reaching
+// past x = 160, leaves the panel above the read-out as it was.
+TEST_F(Draw, RubberVectorStaysOffThePanel) {
+    constexpr test::rect above_readout{0, 0, 159, 364};
+    setup();
+    const test::pixels before = grab(above_readout);
+    mouse = {174, 300};
+    script::sample(175, 200, 0);
+    EXPECT_THROW(draw(), script::script_end);
+    EXPECT_TRUE(same_pixels(grab(above_readout), before, above_readout));
+    EXPECT_TRUE(shows(plot_area, test::drawn_by(plot_area, [] {
+                          table();
+                          setcolor(0);
+                          ok(14.0f / 48, 300.0f / 48, 1.0f / 48, 100.0f / 48);
+                      })));
+}
+
 }  // namespace
 }  // namespace sagix
