@@ -3,7 +3,6 @@
 // pixels: a full redraw draws every arrow in the pen colour again.
 #include "plot/field.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -48,28 +47,9 @@ void browse(button b, bool forward) {
     release_button(b);
 }
 
-// The value with three decimals. to_chars rounds exactly as printf does and
-// is several times faster, which counts while LOAD shows every record it
-// reads; a library without it for floating point (the browser build's) has
-// printf do it.
-int fixed3(char (&num)[64], double value) {
-#if defined(__cpp_lib_to_chars)
-    return static_cast<int>(
-        std::to_chars(num, num + sizeof num, value, std::chars_format::fixed, 3).ptr - num);
-#else
-    return std::snprintf(num, sizeof num, "%.3f", value);
-#endif
-}
-
 // One line of the info box: the label, then the value as "%#10.3f" gives it.
 void info_line(int yy, const char* label, float value) {
-    char num[64];
-    const int len = fixed3(num, double{value});
-    int pos = 0;
-    while (*label) s[pos++] = *label++;
-    for (int pad = 10 - len; pad > 0; --pad) s[pos++] = ' ';
-    for (int k = 0; k < len; ++k) s[pos++] = num[k];
-    s[pos] = '\0';
+    std::snprintf(s, sizeof s, "%s%#10.3f", label, double{value});
     outtextxy(20, yy, s);
 }
 

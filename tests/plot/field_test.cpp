@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/program.h"
-#include "plot/arrow.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
+#include "support/arrow.h"
 #include "support/device.h"
 #include "support/fixture.h"
 #include "support/screen.h"
