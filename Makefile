@@ -1,15 +1,17 @@
 # make run: build and start sagix here.  make test: build and run every test,
 # then once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Both install the Debian packages they miss first.  make web: the browser
-# build in build-web/.
+# build in build-web/.  make deb: the Debian package build/sagix_VERSION_ARCH.deb.
 
 BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev
 WEB_PKGS := emscripten
+DEB_PKGS := dpkg-dev
 TEST_PKGS := $(BUILD_PKGS) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps \
-             imagemagick clang libclang-rt-14-dev $(WEB_PKGS) chromium chromium-driver python3-selenium
+             imagemagick clang libclang-rt-14-dev $(WEB_PKGS) chromium chromium-driver python3-selenium \
+             $(DEB_PKGS) lintian desktop-file-utils man-db x11-utils
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: build run test fuzz web deps-build deps-test deps-web
+.PHONY: build run test fuzz web deb deps-build deps-test deps-web deps-deb
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -29,12 +31,18 @@ deps-test:
 deps-web:
 	$(call install_missing,$(BUILD_PKGS) $(WEB_PKGS))
 
+deps-deb:
+	$(call install_missing,$(BUILD_PKGS) $(DEB_PKGS))
+
 build: deps-build
 	cmake -S . -B build -DSAGIX_WERROR=ON
 	cmake --build build -j $(JOBS)
 
 run: build
 	./build/sagix
+
+deb: deps-deb build
+	cd build && cpack -G DEB
 
 test: deps-test build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
@@ -55,11 +63,16 @@ web: deps-web
 	@echo "  python3 -m http.server -d build-web 8000 --bind 127.0.0.1"
 	@echo "and open http://127.0.0.1:8000/ (the page does not run from file://)."
 
-# LOAD's reading under libFuzzer for a minute, when clang is there.
+# Under libFuzzer, when clang is there: LOAD's reading alone for a minute,
+# then the whole LOAD command for half a minute. Each keeps what it finds in
+# a folder of its own beside the shared seeds.
+FUZZ_DIR := build-fuzz/tests/fuzz
+FUZZ_OPTS := -max_len=131073 -timeout=10 -rss_limit_mb=2048
 fuzz:
 	@if command -v clang++ >/dev/null 2>&1; then \
 	  CXX=clang++ cmake -S . -B build-fuzz -DSAGIX_FUZZ=ON -DBUILD_TESTING=OFF -DSAGIX_WERROR=ON && \
-	  cmake --build build-fuzz -j $(JOBS) --target load_fuzz && \
-	  ./build-fuzz/tests/fuzz/load_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-	    build-fuzz/tests/fuzz/corpus; \
+	  cmake --build build-fuzz -j $(JOBS) --target read_fuzz load_fuzz && \
+	  mkdir -p $(FUZZ_DIR)/read-found $(FUZZ_DIR)/load-found && \
+	  ./$(FUZZ_DIR)/read_fuzz $(FUZZ_OPTS) -max_total_time=60 $(FUZZ_DIR)/read-found $(FUZZ_DIR)/seeds && \
+	  ./$(FUZZ_DIR)/load_fuzz $(FUZZ_OPTS) -max_total_time=30 $(FUZZ_DIR)/load-found $(FUZZ_DIR)/seeds; \
 	else echo "clang++ not found: fuzzing skipped"; fi

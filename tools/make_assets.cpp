@@ -1,17 +1,21 @@
-// Build-time generator of the two files sagix ships: the splash picture
-// "sagix.bmp" and the header template "BMP.HDR" that .BMP copies. Both are
-// 4-bit BMP data with the device's palette; the picture is drawn with the
+// Build-time generator of the files sagix ships: the splash picture
+// "sagix.bmp" and the header template "BMP.HDR" that .BMP copies, both 4-bit
+// BMP data with the device's palette, and the icon, as a PNG for the desktop
+// and as a C++ table for the window. The pictures are drawn with the
 // program's own raster device and read back pixel by pixel.
 //
-// Usage: make_assets SPLASH_PATH HEADER_PATH
+// Usage: make_assets SPLASH_PATH HEADER_PATH ICON_PNG_PATH ICON_SOURCE_PATH
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/convert.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/icon.h"
+#include "png.h"
 
 namespace sagix {
 
@@ -132,6 +136,51 @@ void draw_splash() {
     outtextxy(214, 142, "click to begin");
 }
 
+// The icon: a small plot area with a grid and a ring of arrows turning
+// anticlockwise, framed by the panel's bevel.
+void draw_icon() {
+    clear_device();
+    constexpr int e = icon_size - 1, c = icon_size / 2;
+    setcolor(1);
+    for (int k = 6; k < e; k += 12) {
+        line(k, 1, k, e - 1);
+        line(1, k, e - 1, k);
+    }
+    for (int a = 0; a < 8; ++a) {
+        const double t = a * 0.7853981633974483, ox = 15.0 * std::cos(t), oy = -15.0 * std::sin(t);
+        arrow(c + ox, c + oy, oy * 0.75, -ox * 0.75, a % 2 ? 11 : 14);
+    }
+    setfillstyle(1, 15);
+    bar(c - 1, c - 1, c, c);
+    setcolor(15);
+    line(0, 0, e, 0);
+    line(0, 0, 0, e);
+    setcolor(8);
+    line(e, 1, e, e);
+    line(1, e, e, e);
+}
+
+bytes read_icon() {
+    bytes out;
+    for (int py = 0; py < icon_size; ++py)
+        for (int px = 0; px < icon_size; ++px)
+            out.push_back(static_cast<std::uint8_t>(getpixel(px, py)));
+    return out;
+}
+
+// The table the window's icon is made from, as a source file.
+bytes icon_source(const bytes& colours) {
+    std::string s =
+        "// Drawn by tools/make_assets at build time.\n"
+        "#include \"platform/icon.h\"\n\n"
+        "namespace sagix {\n\n"
+        "const std::uint8_t icon_pixels[icon_size * icon_size] = {\n";
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        s += std::to_string(colours[k]) + (k % icon_size == icon_size - 1 ? ",\n" : ",");
+    s += "};\n\n}  // namespace sagix\n";
+    return bytes(s.begin(), s.end());
+}
+
 // Rows bottom first, the left pixel of each pair in the high four bits.
 bytes read_picture() {
     bytes out = bmp_header(pic_w, pic_h);
@@ -153,13 +202,19 @@ bool write_file(const char* path, const bytes& data) {
 }  // namespace sagix
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_assets SPLASH_PATH HEADER_PATH\n");
+    if (argc != 5) {
+        std::fprintf(stderr,
+                     "usage: make_assets SPLASH_PATH HEADER_PATH ICON_PNG_PATH ICON_SOURCE_PATH\n");
         return 2;
     }
     sagix::draw_splash();
-    if (!sagix::write_file(argv[1], sagix::read_picture()) ||
-        !sagix::write_file(argv[2], sagix::bmp_header(480, 480))) {
+    const sagix::bytes splash = sagix::read_picture();
+    sagix::draw_icon();
+    const sagix::bytes icon = sagix::read_icon();
+    if (!sagix::write_file(argv[1], splash) ||
+        !sagix::write_file(argv[2], sagix::bmp_header(480, 480)) ||
+        !sagix::write_file(argv[3], sagix::indexed_png(sagix::icon_size, sagix::icon_size, icon)) ||
+        !sagix::write_file(argv[4], sagix::icon_source(icon))) {
         std::perror("make_assets");
         return 1;
     }

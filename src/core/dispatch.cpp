@@ -58,12 +58,18 @@ const std::vector<band> bands = {
     row(289, 362, rec),
 };
 
+namespace {
+
+bool inside(const band& b, const cell& c, int px, int py) {
+    return b.y_lo < py && py < b.y_hi && px < b.x_below && c.x_lo < px && px < c.x_hi;
+}
+
+}  // namespace
+
 void dispatch_press(const std::vector<band>& table) {
-    for (const band& b : table) {
-        if (!(b.y_lo < mouse.y && mouse.y < b.y_hi && mouse.x < b.x_below)) continue;
+    for (const band& b : table)
         for (const cell& c : b.cells)
-            if (c.x_lo < mouse.x && mouse.x < c.x_hi) c.run();
-    }
+            if (inside(b, c, mouse.x, mouse.y)) c.run();
 }
 
 }  // namespace sagix

@@ -1,7 +1,8 @@
-// Which command a press runs. The panel is cut into bands of rows; a band's
-// row test (and column bound) is taken once, then each of its cells tests the
-// column against mouse as it stands at that moment, since a command that waits
-// for a click or follows the pointer moves mouse for the tests after it.
+// Which command a press runs. The panel is cut into bands of rows, each band
+// into cells of columns. Every cell tests mouse as it stands at that moment,
+// row and column, since a command that waits for a click or follows the
+// pointer moves mouse for the tests after it: a cell runs only where the
+// press is.
 #pragma once
 
 #include <vector>

@@ -13,7 +13,7 @@
 namespace sagix {
 
 void setup() {
-    int gdriver = 0, gmode = 0;
+    int gdriver = open_display() ? detect : not_detected, gmode = 0;
     initgraph(&gdriver, &gmode, "");
     if (graphresult() != 0) {
         std::printf("Graphics error ...\n");

@@ -24,7 +24,7 @@ void main() {
 
 void check_mouse() {
     for (;;) {
-        mclick();
+        loop_click();
         get_mousexy();
         dispatch_press();
     }
@@ -34,6 +34,7 @@ void quit() {
     press_button(button::quit);
     release_button(button::quit);
     closegraph();
+    close_display();
     exit_program(0);
 }
 

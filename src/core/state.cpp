@@ -39,6 +39,7 @@ signed char coords = start_value::coords;
 int ly = start_value::ly;
 
 emo mouse = {0, 0};
+press_state press = {false, 0, false, false};
 void* buffer = nullptr;
 
 char s[255];
@@ -88,6 +89,7 @@ void reset_state() {
     coords = start_value::coords;
     ly = start_value::ly;
     mouse = {0, 0};
+    press = {false, 0, false, false};
     std::free(buffer);
     buffer = nullptr;
     std::memset(s, 0, sizeof s);

@@ -86,7 +86,18 @@ extern int ly;  // screen y of the Type row; every panel row is drawn below it
 struct emo {
     int x, y;
 };
-extern emo mouse;     // last pointer position read, screen pixels
+extern emo mouse;  // last pointer position read, screen pixels
+
+// The press the pointer readings are in. A press is used once: the wait it
+// ends takes it and no later wait takes it again; the command loop alone
+// repeats a press it took itself, once it has been held long enough.
+struct press_state {
+    bool down;        // a button was down at the last reading
+    long long since;  // ticks() at the first reading that found it down
+    bool taken;       // a wait has used it
+    bool looped;      // the command loop took it
+};
+extern press_state press;
 extern void* buffer;  // the one saved screen block, from get_block to put_block
 
 extern char s[255];  // text being formatted for drawing

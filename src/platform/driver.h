@@ -31,6 +31,7 @@ int getch();
 void text_entry(bool on);
 
 void delay(int ms);
+long long ticks();  // milliseconds from an arbitrary start; never goes back
 [[noreturn]] void exit_program(int status);
 
 }  // namespace sagix

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,13 +9,23 @@
 
 namespace sagix {
 
+FILE* open_for_reading(const char* name) {
+    const int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    FILE* f = nullptr;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) f = fdopen(fd, "r");
+    if (!f) close(fd);
+    return f;
+}
+
 FILE* open_asset_near(const char* name, const std::string& exe_dir) {
-    if (FILE* f = std::fopen(name, "rb")) return f;
+    if (FILE* f = open_for_reading(name)) return f;
     if (exe_dir.empty()) return nullptr;
     // The build tree keeps the files beside the program; an installed tree
     // keeps the program in bin/ and the files in share/sagix/.
     for (const std::string& path : {exe_dir + name, exe_dir + "../share/sagix/" + name})
-        if (FILE* f = std::fopen(path.c_str(), "rb")) return f;
+        if (FILE* f = open_for_reading(path.c_str())) return f;
     return nullptr;
 }
 

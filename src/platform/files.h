@@ -6,6 +6,11 @@
 
 namespace sagix {
 
+// The file name opened for reading when it is a regular file, else null. The
+// opening never waits: a FIFO, a socket or a device is refused as a
+// directory is, before anything is read from it.
+FILE* open_for_reading(const char* name);
+
 // Opens one of the files the program ships ("sagix.bmp", "BMP.HDR") for
 // reading in binary: from the current directory, else from beside the
 // executable, else from ../share/sagix/ beside it. Null when none has it.

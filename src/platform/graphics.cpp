@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/driver.h"
 #include "platform/font.h"
 #include "platform/raster.h"
 
@@ -35,7 +34,11 @@ using namespace raster;
 
 namespace {
 
-int result;  // of the last initgraph
+// The driver and mode the device runs in: 640 x 480 in 16 colours.
+constexpr int vga = 9;
+constexpr int vga_high = 2;
+
+int result = no_session;
 
 // For each glyph row byte, the eight pixels it sets as byte lanes of a word
 // in memory order, so a character wholly on the screen takes one masked
@@ -55,10 +58,14 @@ constexpr std::array<std::uint64_t, 256> glyph_masks = make_glyph_masks();
 }  // namespace
 
 void initgraph(int* gdriver, int* gmode, const char*) {
+    if (gdriver && *gdriver == not_detected) {
+        result = not_detected;
+        return;
+    }
     clear_device();
-    result = open_display() ? 0 : -2;
-    if (gdriver) *gdriver = 9;
-    if (gmode) *gmode = 2;
+    result = 0;
+    if (gdriver) *gdriver = vga;
+    if (gmode) *gmode = vga_high;
 }
 
 int graphresult() {
@@ -66,14 +73,11 @@ int graphresult() {
 }
 
 void closegraph() {
-    close_display();
+    result = no_session;
 }
 
 void setcolor(int c) {
     draw_colour = c;
-}
-int getcolor() {
-    return draw_colour;
 }
 void setfillstyle(int, int c) {
     fill_colour = c;

@@ -19,12 +19,22 @@ constexpr int screen_h = 480;
 // template and the splash generator.
 extern const std::uint32_t palette[16];
 
+// Starting and ending the device. Finding a display is the driver's business
+// (open_display in driver.h): the program's start tells initgraph in *gdriver
+// what it found, detect when a display opened and not_detected when none did.
+// On a display initgraph clears the screen and the settings, gives the
+// driver and mode it runs in and sets graphresult to 0; without one,
+// graphresult is not_detected. closegraph ends the device's session:
+// graphresult is no_session until the next initgraph.
+constexpr int detect = 0;
+constexpr int not_detected = -2;
+constexpr int no_session = -1;
+
 void initgraph(int* gdriver, int* gmode, const char* path);
-int graphresult();  // 0 after a successful initgraph
+int graphresult();
 void closegraph();
 
 void setcolor(int c);
-int getcolor();
 void setfillstyle(int style, int c);  // only the solid style exists
 
 void bar(int l, int t, int r, int b);

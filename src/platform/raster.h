@@ -1,6 +1,6 @@
 // What the raster device's own files share: the framebuffer, the counter
 // that moves whenever it changes, the current colours and the clip
-// rectangle. Nothing outside src/platform includes it.
+// rectangle. Nothing outside src/platform includes it but the tests.
 #pragma once
 
 #include <cstdint>

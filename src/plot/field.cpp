@@ -12,33 +12,22 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/glyph.h"
+#include "plot/mode.h"
 #include "plot/table.h"
 
 namespace sagix {
 
 namespace {
 
-constexpr double per_degree = 0.017453292519943295;
 constexpr double degrees = 57.29577951308232;
 
 bool in_store(int k) {
     return k >= 0 && k < slots;
 }
 
-// Record k as an arrow in the current colour. In RADIAL mode x holds the
-// radius and y the angle in degrees of the start point, and only radii
-// strictly between rmin and rmax are drawn.
+// Record k as an arrow in the current colour, as the mode places it.
 void draw_record(int k) {
-    if (!in_store(k)) return;
-    if (pln_rad == 0) {
-        ok(x[k], y[k], u[k], v[k]);
-        return;
-    }
-    const float r = x[k];
-    const double a = y[k] * per_degree;
-    const float x1 = static_cast<float>(r * std::cos(a) * zoom);
-    const float y1 = static_cast<float>(r * std::sin(a) * zoom);
-    if (r > rmin && r < rmax) okr(x1, y1, u[k], v[k]);
+    if (in_store(k)) mode().draw(x[k], y[k], u[k], v[k]);
 }
 
 // One step of the browser: the current arrow loses its highlight, and the
@@ -86,7 +75,8 @@ void info_line(int yy, const char* label, float value) {
 
 void disp_q() {
     setcolor(pencolor);
-    for (i = 1; i + 1 < n && i < slots; ++i) draw_record(i);
+    const display_mode& m = mode();
+    for (i = 1; i + 1 < n && i < slots; ++i) m.draw(x[i], y[i], u[i], v[i]);
     info();
 }
 
@@ -124,9 +114,8 @@ void info() {
     const float r =
         static_cast<float>(std::sqrt(std::pow(double{uv}, 2) + std::pow(double{vv}, 2)));
     const float tet = static_cast<float>(alfa(uv, vv) * degrees);
-    const bool plane = pln_rad == 0;
-    info_line(296, plane ? "X:" : "R:", xv);
-    info_line(306, plane ? "Y:" : "\xE0:", yv);
+    info_line(296, mode().x_label, xv);
+    info_line(306, mode().y_label, yv);
     info_line(316, "u:", uv);
     info_line(326, "v:", vv);
     info_line(336, "r:", r);

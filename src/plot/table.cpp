@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "platform/convert.h"
 #include "platform/graphics.h"
+#include "plot/mode.h"
 
 namespace sagix {
 
@@ -108,19 +109,22 @@ void spokes() {
 
 }  // namespace
 
+void cartesian_grid() {
+    vertical_lines();
+    horizontal_lines();
+}
+
+void polar_grid() {
+    circles();
+    spokes();
+}
+
 void table() {
+    const display_mode& m = mode();
     setfillstyle(1, papercolor);
-    setcolor(pln_rad == 0 ? papercolor + 15 : pencolor);
+    setcolor(m.ink());
     bar(160, 0, 640, 480);
-    if (z_gridsize > 0.1) {
-        if (pln_rad == 0) {
-            vertical_lines();
-            horizontal_lines();
-        } else {
-            circles();
-            spokes();
-        }
-    }
+    if (z_gridsize > 0.1) m.grid();
     if (border == 1) {
         setcolor(0);
         rectangle(160, 0, 639, 479);

@@ -10,6 +10,7 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
+#include "plot/mode.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -27,9 +28,7 @@ void clear_page() {
 }
 
 void format_line(int k) {
-    const char* format = pln_rad == 1 ? "%4d-  r=%#10.3f \xE0=%#10.3f u=%#10.3f v=%#10.3f"
-                                      : "%4d-  x=%#10.3f y=%#10.3f u=%#10.3f v=%#10.3f";
-    std::snprintf(s, sizeof s, format, k, x[k], y[k], u[k], v[k]);
+    std::snprintf(s, sizeof s, mode().listing, k, x[k], y[k], u[k], v[k]);
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ void data() {
         ++i;
         if (i == page_lines + 1) {
             outtextxy(160, 472, "Press mouse button for the next page");
-            next_click();
+            mclick();
             clear_page();
             i = 1;
         }

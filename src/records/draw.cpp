@@ -1,7 +1,12 @@
-// A vector drawn with the mouse: the click that started the command fixes the
-// start point, a rubber vector follows the pointer with the button up, and the
-// next press fixes the end point and appends the record.
+// A vector drawn with the mouse, in one of two ways. Click, move, click: the
+// click that started the command fixes the start point, a rubber vector
+// follows the pointer with the button up, and the next press fixes the end
+// point. Drag: the button held from the start point, the rubber vector
+// following, and the release a few pixels away fixes the end point. Either
+// way one record is appended.
 #include "records/draw.h"
+
+#include <cstdlib>
 
 #include "core/state.h"
 #include "platform/driver.h"
@@ -25,16 +30,26 @@ point to_data(int px, int py) {
     return {static_cast<float>(dx), static_cast<float>(dy)};
 }
 
+// A release at least this many pixels from the press, across or down, ends
+// a drag; one nearer was a click, and the drawing goes on with the button up.
+constexpr int drag_slop = 4;
+
+bool far_from(const emo& a, const emo& b) {
+    return std::abs(a.x - b.x) >= drag_slop || std::abs(a.y - b.y) >= drag_slop;
+}
+
 }  // namespace
 
 void draw() {
     setfillstyle(1, 7);
     setcolor(0);
+    const emo from = mouse;
     const point st = to_data(mouse.x, mouse.y);
     // A press before any rubber vector was drawn gives a zero vector.
     point end = st;
     mouse_off();
     delay(300);
+    bool held = false;  // the press that started the drawing was seen still down
     for (;;) {
         const pointer_reading r = read_pointer();
         if (r.moved) {
@@ -51,7 +66,22 @@ void draw() {
                 show_readout(0.0, 0.0);
             }
         }
-        if (r.buttons) break;
+        if (fresh_press()) {
+            take_press();
+            break;
+        }
+        if (r.buttons) {
+            held = true;
+        } else if (held) {
+            held = false;
+            if (far_from(mouse, from)) {
+                // The vector ends where the button came up, and a release is
+                // no press: the loop goes on with the press's own position.
+                if (mouse.x > 160) end = to_data(mouse.x, mouse.y);
+                mouse = from;
+                break;
+            }
+        }
     }
     // A full store keeps its records; the drawing has still been shown.
     if (n - 2 < max_records) {

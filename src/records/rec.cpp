@@ -23,16 +23,17 @@ struct entry_row {
 
 const entry_row rows[] = {{x, 296}, {y, 306}, {u, 316}, {v, 326}};
 
-// Takes one record at index z. False when a value was left empty: that value
-// has stored 0 and the ones before it stay stored.
+// Takes one record at index z. False when a value was left empty: that
+// value keeps what it held, the ones typed before it stay stored. An empty
+// entry is the only way out, so it must not cost the record a value.
 bool enter_record(int z) {
     setfillstyle(1, 7);
     bar(40, 292, 140, 356);
     for (const entry_row& r : rows) {
         char buf[32] = "";
         gr_input(40, r.y, buf, sizeof buf, 158);
-        r.values[z] = static_cast<float>(std::strtod(buf, &ptr));
         if (buf[0] == '\0') return false;
+        r.values[z] = static_cast<float>(std::strtod(buf, &ptr));
     }
     return true;
 }

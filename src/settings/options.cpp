@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "platform/driver.h"
 #include "plot/field.h"
+#include "plot/mode.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -49,12 +50,13 @@ void flip(button row, signed char& on, const char* on_label, const char* off_lab
 
 }  // namespace
 
-// The records stay as they are and are redrawn under the other mode.
+// The records stay as they are and are redrawn under the next mode; the last
+// mode, or a pln_rad out of range, goes back to the first.
 void type() {
     press_button(button::type);
     mouse_off();
-    pln_rad = pln_rad == 0 ? 1 : 0;
-    relabel_button(button::type, pln_rad == 1 ? "Type: RADIAL" : "Type: PLANE");
+    pln_rad = pln_rad >= 0 && pln_rad < mode_count - 1 ? pln_rad + 1 : 0;
+    show_mode();
     repaint();
     delay(100);
     mouse_on();

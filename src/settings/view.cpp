@@ -80,18 +80,18 @@ void move_right() {
 
 // The pointer is parked at the centre and its offset from there, times four
 // and reversed, is added to the origin the pan began with. Only a reading
-// that changed both coordinates redraws; the first press ends the pan.
+// that changed both coordinates redraws; the next press ends the pan, not
+// the one that started it, however long that is held.
 void pan() {
     mouse_off();
     const int forjx = orjx, forjy = orjy;
     press_button(button::pan);
     set_mouse(320, 240);
     delay(200);
-    const MouseState start = mouse_read();
+    const MouseState start = read_mouse();
     const int sx = start.x, sy = start.y;
-    MouseState m;
     do {
-        m = mouse_read();
+        const MouseState m = read_mouse();
         const int lorjx = orjx, lorjy = orjy;
         orjx = clamp_int(forjx + 4LL * (sx - m.x));
         orjy = clamp_int(forjy + 4LL * (sy - m.y));
@@ -99,7 +99,8 @@ void pan() {
             repaint();
             delay(10);
         }
-    } while ((m.buttons & 7) == 0);
+    } while (!fresh_press());
+    take_press();
     // Back on the pan button itself.
     set_mouse(button_left(button::pan) + 5, button_top(button::pan) + 7);
     mouse_on();

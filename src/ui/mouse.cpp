@@ -47,8 +47,25 @@ void show_readout(double vx, double vy) {
     outtextxy(20, 381, s);
 }
 
-pointer_reading read_pointer() {
+MouseState read_mouse() {
     const MouseState m = mouse_read();
+    const bool down = (m.buttons & 7) != 0;
+    if (down && !press.down) press = {true, ticks(), false, false};
+    press.down = down;
+    return m;
+}
+
+bool fresh_press() {
+    return press.down && !press.taken;
+}
+
+void take_press() {
+    press.taken = true;
+    press.looped = false;
+}
+
+pointer_reading read_pointer() {
+    const MouseState m = read_mouse();
     const int lmx = mouse.x, lmy = mouse.y;
     mouse.x = m.x;
     mouse.y = m.y;
@@ -74,16 +91,26 @@ int take_reading() {
 int mclick() {
     setfillstyle(1, 7);
     setcolor(0);
-    for (;;)
-        if (const int buttons = take_reading()) return buttons;
+    for (;;) {
+        const int buttons = take_reading();
+        if (fresh_press()) {
+            take_press();
+            return buttons;
+        }
+    }
 }
 
-int next_click() {
+int loop_click() {
     setfillstyle(1, 7);
     setcolor(0);
-    while (take_reading()) {
+    for (;;) {
+        const int buttons = take_reading();
+        const bool repeat = press.down && press.looped && ticks() - press.since >= autorepeat_ms;
+        if (fresh_press() || repeat) {
+            press.taken = press.looped = true;
+            return buttons;
+        }
     }
-    return mclick();
 }
 
 }  // namespace sagix

@@ -2,6 +2,8 @@
 // the panel's coordinate read-out current while it waits.
 #pragma once
 
+#include "platform/driver.h"
+
 namespace sagix {
 
 int init_mouse();
@@ -14,9 +16,18 @@ void get_mousexy();            // position into mouse, buttons ignored
 // repeats at that pace.
 void show_pointer_and_pause();
 
-// Waits until a button is down (it does not wait for the release) and returns
-// the button state 1..7. Every reading moves mouse.
+// How long the command loop lets a press it took be held before its
+// commands repeat, as a keyboard's autorepeat does: a click runs them once.
+constexpr int autorepeat_ms = 400;
+
+// Waits for a press that no wait has used yet, takes it and returns the
+// button state 1..7. It does not wait for the release; a button still held
+// from a press already used is let go first. Every reading moves mouse.
 int mclick();
+
+// The command loop's wait: as mclick, or the press the loop took last, once
+// it has been held for autorepeat_ms and as long as it is held.
+int loop_click();
 
 // One reading of the pointer into mouse: its buttons (bits 0 to 2), and
 // whether both coordinates changed, the only move the read-outs and the
@@ -27,9 +38,14 @@ struct pointer_reading {
 };
 pointer_reading read_pointer();
 
-// As mclick, but for a press that begins now: a button still held from an
-// earlier press is let go first, so one click turns one page of a listing.
-int next_click();
+// One reading straight from the driver, mouse left as it is. Like every
+// reading it keeps track of the press.
+MouseState read_mouse();
+
+// Whether the last reading found a press no wait has used yet; take_press
+// uses it, for waits that read the pointer themselves.
+bool fresh_press();
+void take_press();
 
 // The read-out: "X:%#6.3f" and "Y:%#6.3f" on light grey in the read-out box.
 void show_readout(double vx, double vy);

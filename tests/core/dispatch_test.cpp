@@ -1,6 +1,7 @@
 #include "core/dispatch.h"
 
 #include <climits>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "support/fixture.h"
 #include "support/panel.h"
 #include "support/screen.h"
+#include "ui/mouse.h"
 
 namespace sagix {
 namespace {
@@ -278,18 +280,20 @@ void pass_from(int px, int py, int to_x, int to_y) {
 }
 
 TEST_F(Dispatch, LaterTestsSeeThePositionACommandLeaves) {
-    // The pointer left below the row: the row's second cell still runs, since
-    // its row was tested before the first cell ran, and so does a later band.
+    // The pointer left below the row: the row's second cell does not run, as
+    // the press is no longer in its row, but a later band does.
     pass_from(10, 30, 60, 105);
-    EXPECT_EQ(log, "abd");
+    EXPECT_EQ(log, "ad");
     // Moved to a column of its own band: that cell runs too.
     pass_from(10, 30, 70, 30);
     EXPECT_EQ(log, "ab");
     // Moved back above: earlier bands are not tested again.
     pass_from(10, 30, 400, 5);
     EXPECT_EQ(log, "a");
-    // The x < 160 bound of the browser-like band is taken once, with the row.
+    // Moved out of the browser-like band: its other cell does not run.
     pass_from(10, 280, 600, 100);
+    EXPECT_EQ(log, "a");
+    pass_from(10, 280, 130, 285);
     EXPECT_EQ(log, "ac");
     // A drawing that ends over the panel runs the command found there.
     pass_from(400, 200, 130, 280);
@@ -320,12 +324,157 @@ TEST_F(Dispatch, SetOnlyShowsItsPress) {
     EXPECT_EQ(n, 2);
 }
 
-// mclick does not wait for the release: a held button runs SET on every pass.
-TEST_F(Dispatch, AHeldButtonRepeatsItsCommand) {
-    setup();
-    test::hold_on(button::set, 6);
-    EXPECT_THROW(check_mouse(), script::script_end);
-    EXPECT_EQ(script::clock_ms(), 150);
+// The command table as the loop has it, with every command but those named
+// in real_ones replaced by a stand-in that only logs its name; the real ones
+// log and run, so a press that ends their wait moves mouse for the rest.
+std::vector<command> originals;
+std::vector<command> real_ones;
+std::string ran;
+
+std::string name_of(command c) {
+    for (const auto& [run, name] : command_names)
+        if (run == c) return name;
+    return "?";
+}
+
+template <std::size_t K>
+void stand_in() {
+    ran += ran.empty() ? name_of(originals[K]) : " " + name_of(originals[K]);
+    for (command c : real_ones)
+        if (c == originals[K]) c();
+}
+
+template <std::size_t... K>
+std::vector<band> logging_bands(std::index_sequence<K...>) {
+    const command stand_ins[] = {stand_in<K>...};
+    std::vector<band> table = bands;
+    originals.clear();
+    for (band& b : table) {
+        for (cell& c : b.cells) {
+            originals.push_back(c.run);
+            c.run = stand_ins[originals.size() - 1];
+        }
+    }
+    return table;
+}
+
+struct closing_case {
+    int x, y;          // the press that closes the wait
+    const char* runs;  // every command of the pass, the waiting one first
+};
+
+// What one pass runs when a click on the button opens a wait that the next
+// click closes.
+std::string pass_closed_at(button opening, const closing_case& c) {
+    ran.clear();
+    const std::vector<band> table = logging_bands(std::make_index_sequence<64>());
+    EXPECT_LE(originals.size(), 64u);
+    test::click_on(opening);
+    script::click(c.x, c.y);
+    loop_click();
+    get_mousexy();
+    dispatch_press(table);
+    return ran;
+}
+
+// The press that closes the listing goes on to the tests after DATA's, but a
+// cell runs only where that press is: a press below the Output row runs
+// neither .BMP nor QUIT, and one on a button runs that button.
+TEST_F(Dispatch, ThePressThatClosesTheListingRunsOnlyWhatLiesUnderIt) {
+    real_ones = {data};
+    const closing_case cases[] = {
+        {140, 470, "data"},
+        {100, 470, "data"},
+        {140, 5, "data"},  // the title, Type and File rows come before DATA's test
+        {100, 5, "data"},
+        {140, 20, "data"},
+        {100, 20, "data"},
+        {140, 32, "data"},
+        {100, 32, "data"},
+        {60, 45, "data"},  // DATA itself: not run again
+        {100, 45, "data bmp"},
+        {140, 45, "data quit"},
+        {140, 58, "data"},
+        {100, 58, "data zoom_out"},
+        {140, 72, "data"},
+        {100, 72, "data move_right"},
+        {140, 85, "data"},
+        {100, 85, "data orj"},
+        {140, 100, "data arrow_size"},
+        {100, 100, "data arrow_size"},
+        {140, 112, "data line_size"},
+        {100, 125, "data grid_size"},
+        {140, 138, "data pen_color"},
+        {100, 152, "data paper_color"},
+        {140, 165, "data grid_color"},
+        {100, 178, "data border_line"},
+        {140, 191, "data start_point"},
+        {100, 204, "data coordinates"},
+        {140, 217, "data r_min"},
+        {100, 230, "data r_max"},
+        {140, 243, "data vec_min"},
+        {100, 256, "data x_sca"},
+        {140, 269, "data y_sca"},
+        {140, 282, "data next"},
+        {100, 282, "data"},  // the record number
+        {140, 320, "data rec"},
+        {100, 320, "data rec"},
+        {140, 377, "data"},  // the read-out box
+        {400, 300, "data"},  // the plot area
+    };
+    for (const closing_case& c : cases) {
+        reset_state();
+        script::reset();
+        EXPECT_EQ(pass_closed_at(button::data, c), c.runs) << c.x << "," << c.y;
+    }
+}
+
+// The same for a failure message of LOAD: closing it below the File row
+// starts neither SAVE nor REC.
+TEST_F(Dispatch, ThePressThatClosesAFailureMessageRunsOnlyWhatLiesUnderIt) {
+    real_ones = {load};
+    const closing_case cases[] = {
+        {100, 470, "load"},
+        {140, 470, "load"},
+        {100, 45, "load bmp"},
+        {140, 45, "load quit"},
+        {100, 32, "load save"},
+        {140, 32, "load rec"},
+        {140, 100, "load arrow_size"},
+    };
+    for (const closing_case& c : cases) {
+        reset_state();
+        script::reset();
+        script::enter("/no such directory/field.txt");
+        EXPECT_EQ(pass_closed_at(button::load, c), c.runs) << c.x << "," << c.y;
+    }
+}
+
+// SET changes nothing to count by; its 50 ms press is the only pause of a
+// pass, so the clock moving on by 50 or more between two readings is one run.
+long long last_reading;
+int set_runs;
+void count_set() {
+    if (script::clock_ms() - last_reading >= 50) ++set_runs;
+    last_reading = script::clock_ms();
+}
+
+// A click on SET shows its press once; held past the autorepeat delay, SET
+// repeats for as long as the button is down.
+TEST_F(Dispatch, AHeldButtonRepeatsItsCommandOnlyAfterTheAutorepeatDelay) {
+    const std::pair<int, int> cases[] = {{120, 1}, {300, 1}, {1500, 23}};
+    for (const auto& [ms, runs] : cases) {
+        reset_state();
+        script::reset();
+        setup();
+        last_reading = 0;
+        set_runs = 0;
+        script::on_read(count_set);
+        test::hold_for(button::set, ms);
+        EXPECT_THROW(check_mouse(), script::script_end) << ms;
+        script::on_read(nullptr);
+        EXPECT_EQ(set_runs, runs) << ms;
+    }
 }
 
 }  // namespace

@@ -33,6 +33,30 @@ TEST_F(Script, ClickIsAPressThenARelease) {
     EXPECT_EQ(release.y, 40);
 }
 
+// A held press is the reading until its span of the clock has passed, delays
+// and the readings themselves counted; the release follows at the same place.
+TEST_F(Script, HeldPressLastsItsSpanOfTheClock) {
+    script::hold(30, 40, 100);
+    script::sample(50, 60, 0);
+    EXPECT_EQ(mouse_read().buttons, 1);
+    EXPECT_EQ(ticks(), 1);
+    delay(97);
+    EXPECT_EQ(mouse_read().buttons, 1);  // at 98
+    EXPECT_EQ(mouse_read().buttons, 1);  // at 99
+    const MouseState release = mouse_read();
+    EXPECT_EQ(release.buttons, 0);
+    EXPECT_EQ(release.x, 30);
+    EXPECT_EQ(release.y, 40);
+    EXPECT_EQ(ticks(), 100);
+    EXPECT_EQ(mouse_read().x, 50);
+    EXPECT_EQ(script::samples_left(), 0);
+
+    script::reset();
+    script::hold(30, 40, 0);  // no time at all: only the release is read
+    EXPECT_EQ(mouse_read().buttons, 0);
+    EXPECT_EQ(ticks(), 0);
+}
+
 TEST_F(Script, KeysComeInTheirOrderThenTheScriptEnds) {
     script::key(0);
     script::key(72);

@@ -16,6 +16,23 @@ using test::count_colour;
 using test::grab;
 using test::same_pixels;
 
+TEST_F(Graphics, InitgraphStartsASessionOnlyOnADisplay) {
+    setfillstyle(1, 4);
+    bar(0, 0, 9, 9);
+    int gd = not_detected, gm = 0;
+    initgraph(&gd, &gm, "");
+    EXPECT_EQ(graphresult(), not_detected);
+    EXPECT_EQ(getpixel(9, 9), 4);  // the screen is left alone
+    gd = detect;
+    initgraph(&gd, &gm, "");
+    EXPECT_EQ(graphresult(), 0);
+    EXPECT_EQ(gd, 9);
+    EXPECT_EQ(gm, 2);
+    EXPECT_EQ(test::lit_pixels(), 0);
+    closegraph();
+    EXPECT_EQ(graphresult(), no_session);
+}
+
 TEST_F(Graphics, BarIncludesCornersAndClipsToTheScreen) {
     setfillstyle(1, 8);
     bar(160, 0, 640, 480);

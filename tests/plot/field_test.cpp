@@ -7,6 +7,7 @@
 #include "plot/arrow.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
+#include "support/device.h"
 #include "support/fixture.h"
 #include "support/screen.h"
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "plot/arrow.h"
+#include "support/device.h"
 #include "support/fixture.h"
 #include "support/screen.h"
 

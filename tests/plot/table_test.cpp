@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/device.h"
 #include "support/fixture.h"
 #include "support/screen.h"
 

@@ -109,18 +109,32 @@ TEST_F(Data, FiftyNineRecordsPromptThenTheFreeSlotAloneOnPageTwo) {
 TEST_F(Data, AButtonStillHeldAtThePromptTurnsNoPage) {
     fill_records(130);
     n = 131;
-    test::hold_on(button::data, 4);
-    EXPECT_THROW(data(), script::script_end);
+    test::hold_on(button::data, 6);
+    EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(1, 59), prompt)));
 
     script::reset();
+    reset_state();
     clear_device();
+    fill_records(130);
+    n = 131;
     const test::point held = test::on(button::data);
     script::sample(held.x, held.y, 1);
     script::sample(held.x, held.y, 0);
     for (int k = 0; k < 4; ++k) script::sample(300, 200, 1);
-    EXPECT_THROW(data(), script::script_end);
+    EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(60, 118), prompt)));
+}
+
+// The last page waits for a press of its own as well: the 400 ms click that
+// opened the listing leaves it on the screen.
+TEST_F(Data, TheLastPageOutlastsTheClickThatOpenedIt) {
+    fill_records(3);
+    n = 4;
+    test::hold_for(button::data, 400);
+    EXPECT_THROW(check_mouse(), script::script_end);
+    EXPECT_EQ(script::clock_ms(), 400);
+    EXPECT_TRUE(shows(plot_area, page(8, 7, lines_of(1, 3))));
 }
 
 TEST_F(Data, RadialLabelsTheSameValuesOnBlackPaper) {
@@ -156,16 +170,6 @@ TEST_F(Data, WideValueWidensItsLine) {
                               {"   1-  x=1234567.000 y=     0.000 u=     0.000 v=-100000.000",
                                "   2-  x=" + big + " y=-" + big + " u=" + big + " v=-" + big,
                                "   3-  x=     0.000 y=     0.000 u=     0.000 v=     0.000"})));
-}
-
-// The press that ends the listing goes on through the Output row: at the
-// QUIT column it ends the program, whatever its row.
-TEST_F(Data, EndingPressRunsTheRestOfTheOutputRow) {
-    test::click_on(button::data);
-    script::click(130, 300);
-    EXPECT_EQ(test::exit_status(check_mouse), 0);
-    EXPECT_EQ(mouse.x, 130);
-    EXPECT_EQ(mouse.y, 300);
 }
 
 }  // namespace

@@ -286,5 +286,109 @@ TEST_F(Draw, EndingPressOverAButtonRunsItsCommand) {
     EXPECT_EQ(v[1], 1.0f);
 }
 
+struct loop_drawing {
+    const char* name;
+    std::vector<reading> readings;  // after the press at (208, 96)
+    float u, v;                     // the one record; the start is always (1, 2)
+    int mouse_x, mouse_y;           // where the pass goes on from
+};
+
+void PrintTo(const loop_drawing& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoopDrawing : public test::Sagix, public ::testing::WithParamInterface<loop_drawing> {};
+
+// The command loop reads the press at (208, 96) twice, the wait and the
+// position, and the drawing takes over from there. Held and let go a few
+// pixels away it is a drag: one record from the press to the release, and
+// the pass goes on from the press, since a release is no press. Let go
+// nearer, it was a click, and the next press ends the drawing as before.
+TEST_P(LoopDrawing, MakesOneRecord) {
+    const loop_drawing& c = GetParam();
+    script::sample(208, 96, 1);
+    script::sample(208, 96, 1);
+    for (const reading& r : c.readings) script::sample(r.x, r.y, r.buttons);
+    EXPECT_THROW(check_mouse(), script::script_end);
+
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(oknum, 1);
+    EXPECT_EQ(x[1], 1.0f);
+    EXPECT_EQ(y[1], 2.0f);
+    EXPECT_EQ(u[1], c.u);
+    EXPECT_EQ(v[1], c.v);
+    EXPECT_EQ(mouse.x, c.mouse_x);
+    EXPECT_EQ(mouse.y, c.mouse_y);
+    EXPECT_EQ(script::samples_left(), 0);
+    EXPECT_TRUE(test::looks_repainted(plot_area));
+}
+
+std::vector<reading> long_drag() {
+    std::vector<reading> path;
+    for (int k = 1; k <= 48; ++k) path.push_back({208 + k, 96 - k, 1});
+    path.push_back({256, 48, 0});
+    return path;
+}
+
+const loop_drawing loop_drawings[] = {
+    {"Drag", {{232, 72, 1}, {256, 48, 1}, {256, 48, 0}}, 1.0f, 1.0f, 208, 96},
+    {"LongDragIsOneRecord", long_drag(), 1.0f, 1.0f, 208, 96},
+    {"DragEndsWhereTheButtonComesUp",
+     {{256, 48, 1}, {304, 48, 1}, {304, 48, 0}},
+     2.0f,
+     1.0f,
+     208,
+     96},
+    {"DragLetGoOverAButtonRunsNothingThere",
+     {{256, 48, 1}, {100, 45, 1}, {100, 45, 0}},
+     1.0f,
+     1.0f,
+     208,
+     96},
+    {"DragOfTheSlopExactly",
+     {{212, 96, 1}, {212, 96, 0}},
+     static_cast<float>(52.0 / 48) - 1.0f,
+     0.0f,
+     208,
+     96},
+    {"HeldStillIsAClick",
+     {{208, 96, 1}, {208, 96, 0}, {256, 48, 0}, {256, 48, 1}},
+     1.0f,
+     1.0f,
+     256,
+     48},
+    {"WobbleUnderTheSlopIsAClick",
+     {{210, 98, 1}, {211, 99, 0}, {256, 48, 0}, {256, 48, 1}, {256, 48, 0}},
+     1.0f,
+     1.0f,
+     256,
+     48},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, LoopDrawing, ::testing::ValuesIn(loop_drawings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The plot as it stands when the release is read, taken from the reading hook.
+test::pixels at_release;
+void grab_before_the_release() {
+    if (script::samples_left() == 1) at_release = grab(plot_area);
+}
+
+TEST_F(Draw, RubberVectorFollowsADrag) {
+    script::sample(208, 96, 1);
+    script::sample(208, 96, 1);
+    script::sample(232, 72, 1);
+    script::sample(256, 48, 1);
+    script::sample(256, 48, 0);
+    script::on_read(grab_before_the_release);
+    EXPECT_THROW(check_mouse(), script::script_end);
+    script::on_read(nullptr);
+
+    clear_device();
+    table();
+    ok(1.0f, 2.0f, 1.0f, 1.0f);
+    EXPECT_TRUE(same_pixels(at_release, grab(plot_area), plot_area));
+}
+
 }  // namespace
 }  // namespace sagix

@@ -1,8 +1,11 @@
 #include "records/files.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "core/buttons.h"
+#include "core/program.h"
+#include "support/panel.h"
 #include "support/pieces.h"
 #include "support/temp_dir.h"
 #include "ui/mouse.h"
@@ -390,6 +396,27 @@ TEST_F(Files, SaveThatCannotCreateTheFileSaysSo) {
     EXPECT_TRUE(files_here().empty());
 }
 
+// The failure message closed with an ordinary click over the plot, then SAVE
+// tried again: the click that closed the message starts no drawing, so the
+// file holds exactly the records loaded.
+TEST_F(Files, SaveRetriedAfterAFailureWritesTheLoadedRecords) {
+    const std::string records =
+        "1.000000 1.000000 1.000000 0.000000\n"
+        "2.000000 2.000000 0.000000 1.000000\n"
+        "-0.500000 3.500000 2.000000 -1.000000\n";
+    write_file("in.txt", records);
+    test::click_on(button::load);
+    script::enter("in.txt");
+    test::click_on(button::save);
+    script::enter("nodir/out.txt");
+    script::hold(300, 200, 150);
+    test::click_on(button::save);
+    script::enter("out.txt");
+    EXPECT_THROW(check_mouse(), script::script_end);
+    EXPECT_EQ(read_file("out.txt"), records);
+    EXPECT_EQ(n, 5);
+}
+
 // Runs body in a child process and gives its exit status, body's return; -1
 // when there is no child or it did not exit normally.
 template <class Body>
@@ -411,6 +438,81 @@ int save_fails_showing(const char* message) {
         return message_shown(message) ? 0 : 12;
     }
     return 11;
+}
+
+// What LOAD must leave of the store fill_held made: 0 when all of it is
+// there, 20 + k when slot k or the counts differ.
+int held_store_kept() {
+    if (n != 5 || oknum != 2 || pln_rad != 1) return 20;
+    for (int k = 0; k < slots; ++k)
+        if (x[k] != float(k) || y[k] != -float(k) || u[k] != 0.5f * float(k) || v[k] != 7.0f)
+            return 21;
+    return 0;
+}
+
+// Opening a FIFO for reading waits for a writer, and reading one waits for
+// data: LOAD does neither, and no file but a regular one replaces the
+// records. Each name is tried in a child that an alarm ends should it wait.
+TEST_F(Files, LoadOfAFileThatIsNotRegularNeitherWaitsNorReadsIt) {
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
+    ASSERT_EQ(mkfifo("held", 0600), 0);
+    const int reader = open("held", O_RDONLY | O_NONBLOCK);
+    const int writer = open("held", O_WRONLY);  // open, never writing
+    ASSERT_GE(writer, 0);
+    close(reader);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, "sock");
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    for (const char* name : {"fifo", "held", "sock", "/dev/zero", "/dev/null"}) {
+        EXPECT_EQ(in_child([name] {
+                      alarm(10);
+                      fill_held();
+                      script::reset();
+                      script::enter(name);
+                      try {
+                          load();
+                      } catch (const script::script_end&) {
+                          if (!message_shown(std::string(name) + " file not found")) return 12;
+                          return held_store_kept();
+                      }
+                      return 11;
+                  }),
+                  0)
+            << name;
+    }
+    close(writer);
+    close(sock);
+}
+
+// Reading /proc/self/mem from its start fails at once (no page is mapped
+// at address 0), as a failing disk would: the records stay and LOAD says so.
+TEST_F(Files, LoadThatMeetsAReadErrorKeepsTheRecordsAndSaysSo) {
+    const char* const name = "/proc/self/mem";
+    std::FILE* probe = std::fopen(name, "r");
+    const bool fails = probe && std::fgetc(probe) == EOF && std::ferror(probe);
+    if (probe) std::fclose(probe);
+    if (!fails) GTEST_SKIP() << name << " reads without an error here";
+    fill_held();
+    relabel_button(button::type, "Type: RADIAL");
+    script::enter(name);
+    EXPECT_THROW(load(), script::script_end);
+    EXPECT_TRUE(message_shown("/proc/self/mem file read error"));
+    EXPECT_EQ(held_store_kept(), 0);
+    EXPECT_TRUE(test::row_shows(13, "Type: RADIAL"));
+    EXPECT_EQ(fp, nullptr);
+    request_off();
+    script::reset();
+    mouse_on();
+    script::enter(name);
+    script::click(300, 250);
+    load();
+    EXPECT_EQ(mouse.x, 300);
+    EXPECT_EQ(mouse.y, 250);
+    EXPECT_EQ(held_store_kept(), 0);
+    EXPECT_EQ(script::visibility(), 0);
+    EXPECT_EQ(buffer, nullptr);
 }
 
 // In a child, as an ordinary user: root may write any file.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program.h"
 #include "plot/field.h"
 #include "support/fixture.h"
 #include "support/pieces.h"
@@ -70,8 +71,8 @@ const rec_case entries[] = {
      {"1", "2", "3", "4", ""},
      3,
      2,
-     {{1, {1, 2, 3, 4}}, {2, {0, 22, 23, 24}}}},
-    {"EnterAtOnceAddsNothing", 1, 2, 1, {""}, 2, 1, {{1, {0, 12, 13, 14}}}},
+     {{1, {1, 2, 3, 4}}, {2, {21, 22, 23, 24}}}},
+    {"EnterAtOnceAddsNothing", 1, 2, 1, {""}, 2, 1, {{1, {11, 12, 13, 14}}}},
     {"RunOfRecordsAppendedInOrder",
      0,
      2,
@@ -87,7 +88,7 @@ const rec_case entries[] = {
      {"5", "6", "7", "8", ""},
      7,
      4,
-     {{2, {21, 22, 23, 24}}, {3, {5, 6, 7, 8}}, {4, {0, 42, 43, 44}}}},
+     {{2, {21, 22, 23, 24}}, {3, {5, 6, 7, 8}}, {4, {41, 42, 43, 44}}}},
     {"OverwriteTheLastRecordKeepsTheCount",
      5,
      7,
@@ -103,7 +104,7 @@ const rec_case entries[] = {
      {"7", "8", ""},
      7,
      2,
-     {{2, {7, 8, 0, 24}}, {3, {31, 32, 33, 34}}}},
+     {{2, {7, 8, 23, 24}}, {3, {31, 32, 33, 34}}}},
     {"EndingPartWayAtTheFreeSlotCountsNothing", 0, 2, 1, {"7", "8", ""}, 2, 1, {{1, {7, 8, 0, 0}}}},
     {"LeadingNumberTakenOtherwiseZero",
      0,
@@ -149,6 +150,23 @@ TEST_F(Rec, EntryStopsWhenTheStoreIsFull) {
     EXPECT_EQ(oknum, 1999);
     EXPECT_EQ(script::keys_left(), 8);
     EXPECT_EQ(script::visibility(), -1);
+}
+
+// A click in the info box starts REC on the record shown there; Enter alone,
+// the only way out, leaves that record as it was.
+TEST_F(Rec, ClickInTheInfoBoxThenEnterLeavesTheRecord) {
+    fill_slots(5);
+    n = 7;
+    oknum = 4;
+    script::click(80, 320);
+    script::enter("");
+    EXPECT_THROW(check_mouse(), script::script_end);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(at(k), (record{10.0f * k + 1, 10.0f * k + 2, 10.0f * k + 3, 10.0f * k + 4}))
+            << "slot " << k;
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(oknum, 4);
+    EXPECT_EQ(script::keys_left(), 0);
 }
 
 constexpr test::rect panel{0, 0, 159, 479};

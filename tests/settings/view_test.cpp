@@ -251,34 +251,64 @@ TEST_F(View, OrjPutsTheViewBackAndLeavesTheRowsAsTheyWere) {
     EXPECT_TRUE(test::row_shows(ly + 106, "Grid Size : Off"));
 }
 
-struct held_case {
-    const char* name;
-    button held;
-    int passes;
-};
-
-TEST_F(View, AHeldButtonRepeatsOncePerPassOfTheCommandLoop) {
-    // Each pass reads two samples: mclick's press and get_mousexy's position.
-    const held_case cases[] = {{"Z+ held", button::zoom_in, 3},
-                               {"Z+ one pass", button::zoom_in, 1}};
-    for (const held_case& c : cases) {
-        reset_state();
-        script::reset();
-        init_mouse();
-        mouse_on();
-        test::hold_on(c.held, 2 * c.passes);
-        EXPECT_THROW(check_mouse(), script::script_end) << c.name;
-        EXPECT_EQ(zoom, 48.0f + 5.0f * static_cast<float>(c.passes)) << c.name;
-        EXPECT_EQ(orjx, 160 - 25 * c.passes) << c.name;
-        EXPECT_EQ(script::clock_ms(), 50 * c.passes) << c.name;
+// ORJ leaves no count of its own: every run sets sca to 20, and the reading
+// after it puts sca back and counts one.
+int orj_runs;
+void count_orj() {
+    if (sca == 20.0f) {
+        ++orj_runs;
+        sca = 50.0f;
     }
 }
 
-TEST_F(View, AHeldColourRowKeepsStepping) {
-    test::hold_on(button::pen_color, 4);
-    EXPECT_THROW(check_mouse(), script::script_end);
-    EXPECT_EQ(pencolor, 0);  // 14, 15, 0
-    EXPECT_EQ(script::clock_ms(), 2 * 250);
+struct button_case {
+    const char* name;
+    button held;
+    int (*runs)();  // how many times the command ran, read from the variables
+};
+
+const button_case view_buttons[] = {
+    {"Z+", button::zoom_in, [] { return static_cast<int>((zoom - 48.0f) / 5.0f); }},
+    {"\\/", button::move_down, [] { return -orjy / 10; }},
+    {"ORJ", button::orj, [] { return orj_runs; }},
+};
+
+struct duration_case {
+    int ms;    // how long the press is held
+    int runs;  // how many times its command runs
+};
+
+// A click runs its command once, whatever it lasts up to the autorepeat
+// delay; a press held longer repeats it at the pace of its 50 ms press. The
+// 1.5 s press repeats from 400 ms on, every 52 ms (the press and the two
+// readings of a pass), while it lasts: 23 runs in all.
+TEST_F(View, APressRunsItsCommandOnceUnlessHeldPastTheAutorepeatDelay) {
+    const duration_case durations[] = {{20, 1}, {60, 1}, {100, 1}, {150, 1}, {300, 1}, {1500, 23}};
+    for (const button_case& b : view_buttons) {
+        for (const duration_case& d : durations) {
+            reset_state();
+            script::reset();
+            init_mouse();
+            mouse_on();
+            orj_runs = 0;
+            script::on_read(count_orj);
+            test::hold_for(b.held, d.ms);
+            EXPECT_THROW(check_mouse(), script::script_end) << b.name << " " << d.ms;
+            script::on_read(nullptr);
+            EXPECT_EQ(b.runs(), d.runs) << b.name << " " << d.ms;
+        }
+    }
+}
+
+TEST_F(View, AHeldColourRowStepsOnceAClickAndRepeatsWhenHeld) {
+    const duration_case durations[] = {{300, 1}, {1000, 4}};
+    for (const duration_case& d : durations) {
+        reset_state();
+        script::reset();
+        test::hold_for(button::pen_color, d.ms);
+        EXPECT_THROW(check_mouse(), script::script_end) << d.ms;
+        EXPECT_EQ(pencolor, (14 + d.runs) % 16) << d.ms;  // 14, 15, 0, 1, 2
+    }
 }
 
 }  // namespace

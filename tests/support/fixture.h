@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
 
@@ -15,7 +16,7 @@ class Sagix : public ::testing::Test {
         reset_state();
         clear_device();
         script::reset();
-        int gd = 0, gm = 0;
+        int gd = open_display() ? detect : not_detected, gm = 0;
         initgraph(&gd, &gm, "");
     }
     void TearDown() override { reset_state(); }

@@ -26,4 +26,10 @@ inline void hold_on(button b, int readings) {
     for (int k = 0; k < readings; ++k) script::sample(p.x, p.y, 1);
 }
 
+// A press on the button held for ms of the script's clock, then released.
+inline void hold_for(button b, int ms) {
+    const point p = on(b);
+    script::hold(p.x, p.y, ms);
+}
+
 }  // namespace sagix::test

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/graphics.h"
+#include "support/device.h"
 #include "support/fixture.h"
 #include "support/screen.h"
 #include "ui/mouse.h"

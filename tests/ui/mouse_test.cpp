@@ -2,6 +2,7 @@
 
 #include "core/state.h"
 #include "platform/graphics.h"
+#include "support/device.h"
 #include "support/fixture.h"
 #include "support/pieces.h"
 
@@ -41,7 +42,7 @@ TEST_F(Mouse, ReadOutShowsThePointerInDataUnits) {
     for (const view_case& c : cases) {
         clear_device();
         script::reset();
-        mouse = {0, 0};
+        reset_state();
         orjx = c.orjx;
         orjy = c.orjy;
         zoom = c.zoom;
@@ -84,6 +85,7 @@ TEST_F(Mouse, ReturnsTheThreeButtonBitsOnly) {
                             {6, 6}, {7, 7}, {9, 1}, {0x104, 4}, {0xFF, 7}};
     for (const auto& c : cases) {
         script::reset();
+        reset_state();
         script::sample(300, 200, c[0]);
         EXPECT_EQ(mclick(), c[1]) << c[0];
     }

@@ -8,8 +8,14 @@ namespace sagix {
 
 namespace {
 
+struct queued {
+    MouseState m;
+    int held_ms = -1;      // -1: one reading; else read until this much time has passed
+    long long since = -1;  // clock at its first reading
+};
+
 struct script_state {
-    std::deque<MouseState> samples;
+    std::deque<queued> samples;
     std::deque<int> keys;
     MouseState last{0, 0, 0};
     long long clock = 0;
@@ -30,10 +36,14 @@ void reset() {
     st = script_state{};
 }
 void sample(int x, int y, int buttons) {
-    st.samples.push_back({buttons, x, y});
+    st.samples.push_back({{buttons, x, y}});
 }
 void click(int x, int y) {
     sample(x, y, 1);
+    sample(x, y, 0);
+}
+void hold(int x, int y, int ms, int buttons) {
+    st.samples.push_back({{buttons, x, y}, ms});
     sample(x, y, 0);
 }
 void key(int code) {
@@ -96,9 +106,22 @@ void mouse_hide() {
 }
 MouseState mouse_read() {
     if (st.check) st.check();
-    if (st.samples.empty()) throw script::script_end{};
-    st.last = st.samples.front();
-    st.samples.pop_front();
+    for (;;) {
+        if (st.samples.empty()) throw script::script_end{};
+        queued& q = st.samples.front();
+        if (q.held_ms < 0) {
+            st.last = q.m;
+            st.samples.pop_front();
+            break;
+        }
+        if (q.since < 0) q.since = st.clock;
+        if (st.clock - q.since < q.held_ms) {
+            st.last = q.m;
+            ++st.clock;
+            break;
+        }
+        st.samples.pop_front();
+    }
     // A driver keeps the cursor on the screen.
     st.last.x = std::clamp(st.last.x, 0, 639);
     st.last.y = std::clamp(st.last.y, 0, 479);
@@ -121,6 +144,10 @@ void text_entry(bool) {}
 
 void delay(int ms) {
     st.clock += ms;
+}
+
+long long ticks() {
+    return st.clock;
 }
 
 void exit_program(int status) {

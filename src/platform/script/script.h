@@ -2,7 +2,9 @@
 // mouse takes the next queued sample, getch the next queued key; reading past
 // the end throws script_end, which ends an endless loop such as the command
 // loop. delay only advances a virtual clock; exit_program throws
-// program_exit.
+// program_exit. A held press stays the reading for a span of that clock, and
+// each reading of it moves the clock on by a millisecond, as a real driver
+// lets time pass while a program polls a button held still.
 #pragma once
 
 #include <string>
@@ -18,6 +20,8 @@ void reset();  // empty queues, clock 0, cursor at (0, 0), count -1, display wor
 
 void sample(int x, int y, int buttons = 0);  // one mouse reading
 void click(int x, int y);                    // a press sample, then a release sample
+// A press at (x, y) held for ms from its first reading, then released there.
+void hold(int x, int y, int ms, int buttons = 1);
 void key(int code);
 void keys(const std::string& text);   // each character as its code
 void enter(const std::string& text);  // the text, then Enter
@@ -28,7 +32,7 @@ long long clock_ms();  // sum of all delays since reset
 int visibility();      // the cursor's visibility count
 int set_x();           // last position given to mouse_set, -1 before any
 int set_y();
-void fail_display(bool fail);  // open_display reports failure
+void fail_display(bool fail);   // open_display reports failure
 void on_read(void (*check)());  // called before every mouse reading; null for none
 bool display_open();
 

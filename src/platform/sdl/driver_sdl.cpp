@@ -12,6 +12,7 @@
 
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "platform/icon.h"
 
 namespace sagix {
 
@@ -212,6 +213,17 @@ bool shows_nothing(const char* driver) {
     return false;
 }
 
+// The icon the desktop's menu shows, from the same table.
+void set_icon() {
+    static std::uint32_t argb[icon_size * icon_size];
+    for (int k = 0; k < icon_size * icon_size; ++k) argb[k] = 0xFF000000u | palette[icon_pixels[k]];
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(argb, icon_size, icon_size, 32,
+                                                        icon_size * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(w.window, s);
+    SDL_FreeSurface(s);
+}
+
 }  // namespace
 
 bool open_display() {
@@ -236,6 +248,7 @@ bool open_display() {
         close_display();
         return false;
     }
+    set_icon();
     SDL_RenderSetLogicalSize(w.renderer, screen_w, screen_h);
     SDL_RenderSetIntegerScale(w.renderer, SDL_TRUE);
     w.interval = refresh_interval(SDL_GetWindowDisplayIndex(w.window));
@@ -324,6 +337,10 @@ void delay(int ms) {
         if (left <= 0) break;
         wait_event(left);
     }
+}
+
+long long ticks() {
+    return static_cast<long long>(SDL_GetTicks64());
 }
 
 void exit_program(int status) {

@@ -176,6 +176,10 @@ void delay(int ms) {
     pump();
 }
 
+long long ticks() {
+    return static_cast<long long>(page_now());
+}
+
 void exit_program(int status) {
     std::fflush(stdout);
     show_if_changed();

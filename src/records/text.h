@@ -1,0 +1,32 @@
+// The data file's text both ways: the numbers of a stream read into a store
+// of records, and the program's records written out. The only place that
+// knows how a number is read or written.
+#pragma once
+
+#include <cstdio>
+
+#include "core/state.h"
+
+namespace sagix {
+
+// Records laid out as the program's own store: 1 to n - 2, slot 0 unused.
+struct record_store {
+    float x[slots], y[slots], u[slots], v[slots];
+    int n;
+};
+
+enum class read_end {
+    done,    // at the end of the stream, or at text that is not a number
+    over,    // max_records read, and more numbers behind them
+    failed,  // the stream gave a read error: the records may be incomplete
+};
+
+// Empties s, then reads "%f %f %f %f" records into slots 1, 2, ... of it
+// until a read assigns no value or the store is full. A read that assigns
+// one to three values is a record whose other fields stay 0.
+read_end read_records(std::FILE* in, record_store& s);
+
+// Records 1 to n - 2 of the program's store, one "%f %f %f %f\n" line each.
+void write_records(std::FILE* out);
+
+}  // namespace sagix
