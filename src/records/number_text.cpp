@@ -7,7 +7,9 @@
 // inf and nan, and values beyond a float's range.
 #include "records/number_text.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -69,6 +71,44 @@ scanned convert(const char* first, const char* last, [[maybe_unused]] bool decim
     return convert_slowly(first, last, out);
 }
 
+constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The numbers "%f" writes, read the short way: a sign, up to 19 digits with
+// at most one point among them and no exponent. Below 2^53 their value w /
+// 10^k is one correctly rounded division of exact doubles away, and rounding
+// that double to float gives the correctly rounded float, as strtof does,
+// unless the double lies exactly halfway between two floats. False, with
+// nothing read, for any other text.
+bool scan_plain(reader& in, const char* first, float& out) {
+    const char *p = first, *end = in.text + in.size;
+    const bool negative = *p == '-';
+    if (negative || *p == '+') ++p;
+    std::uint64_t w = 0;
+    int digits = 0, decimals = -1;  // -1: no point yet
+    for (; p < end; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (d < 10) {
+            w = w * 10 + d;
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        } else if (*p == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || digits > 19 || w > std::uint64_t{1} << 53) return false;
+    if (p < end && (lower(*p) == 'e' || lower(*p) == 'x')) return false;
+    const double value = static_cast<double>(w) / powers_of_ten[decimals < 0 ? 0 : decimals];
+    if ((std::bit_cast<std::uint64_t>(value) & 0x1fffffff) == 0x10000000) return false;
+    const auto rounded = static_cast<float>(value);
+    out = negative ? -rounded : rounded;
+    in.pos = static_cast<std::size_t>(p - in.text);
+    return true;
+}
+
 // Reads on while the next characters spell word, in either case; a
 // character that does not fit is taken all the same.
 bool spells(reader& in, const char* word) {
@@ -84,6 +124,7 @@ scanned scan_float(reader& in, float& out) {
     while (is_space(c));
     if (c == end_of_text) return scanned::end;
     const char* first = in.text + in.pos - 1;
+    if (scan_plain(in, first, out)) return scanned::value;
     const bool got_sign = c == '-' || c == '+';
     if (got_sign) {
         c = in.get();
@@ -155,15 +196,51 @@ int scan_four(const char* text, std::size_t size, std::size_t& pos, float out[4]
     return done;
 }
 
-// to_chars with a precision prints the exact value of the double rounded as
-// printf rounds it, and inf and nan with their signs as printf does; a library
-// without it for floating point (the browser build's) has printf do it.
-char* put_fixed(char* out, float value) {
+namespace {
+
+// value as "%f" with the library's formatter: to_chars with a precision
+// prints the exact value of the double rounded as printf rounds it, and inf
+// and nan with their signs as printf does; a library without it for floating
+// point (the browser build's) has printf do it.
+char* put_fixed_slowly(char* out, float value) {
 #if defined(__cpp_lib_to_chars)
     return std::to_chars(out, out + fixed_text_max, double{value}, std::chars_format::fixed, 6).ptr;
 #else
     return out + std::snprintf(out, fixed_text_max, "%f", double{value});
 #endif
+}
+
+}  // namespace
+
+// A finite float is m * 2^e with m below 2^24. Below 2^43 its millionths,
+// m * 10^6 * 2^e, are worked out exactly in 64 bits and rounded half to even,
+// as printf rounds; the rest goes to the library.
+char* put_fixed(char* out, float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const int biased = static_cast<int>(bits >> 23 & 0xff);
+    std::uint64_t m = bits & 0x7fffff;
+    int e = -149;
+    if (biased != 0) {
+        m |= 0x800000;
+        e = biased - 150;
+    }
+    if (biased == 0xff || e > 19) return put_fixed_slowly(out, value);
+    std::uint64_t units = 0;  // millionths
+    if (e >= 0) {
+        units = (m << e) * 1000000;
+    } else if (e > -64) {
+        const int k = -e;
+        const std::uint64_t scaled = m * 1000000, half = std::uint64_t{1} << (k - 1);
+        const std::uint64_t rest = scaled & ((std::uint64_t{1} << k) - 1);
+        units = scaled >> k;
+        if (rest > half || (rest == half && (units & 1) != 0)) ++units;
+    }
+    if (bits >> 31 != 0) *out++ = '-';
+    out = std::to_chars(out, out + 20, units / 1000000).ptr;
+    *out++ = '.';
+    auto fraction = static_cast<std::uint32_t>(units % 1000000);
+    for (int k = 5; k >= 0; --k, fraction /= 10) out[k] = static_cast<char>('0' + fraction % 10);
+    return out + 6;
 }
 
 }  // namespace sagix

@@ -162,6 +162,39 @@ TEST(NumberText, ScanAgreesWithFscanfOnRandomText) {
     }
 }
 
+// Decimal numbers near the midpoints between floats, where a value rounded
+// twice on its way to a float would come out one ulp off, and plain digit
+// runs of every length up to 19.
+TEST(NumberText, ScanRoundsAsFscanfDoes) {
+    std::mt19937_64 gen(53);
+    for (int k = 0; k < 2000; ++k) {
+        std::string t;
+        for (int j = 0; j < 50; ++j) {
+            char num[64];
+            if (j % 2) {
+                const auto b = static_cast<std::uint32_t>(0x30000000u + gen() % 0x20000000u);
+                const float f = std::bit_cast<float>(b);
+                const double mid = (double{f} + double{std::nextafter(f, INFINITY)}) / 2;
+                std::snprintf(num, sizeof num, "%.*f ", static_cast<int>(gen() % 20), mid);
+            } else {
+                int len = 0;
+                const int digits = 1 + static_cast<int>(gen() % 19);
+                const int point = static_cast<int>(gen() % (digits + 1));
+                if (gen() % 2) num[len++] = '-';
+                for (int d = 0; d < digits; ++d) {
+                    if (d == point) num[len++] = '.';
+                    num[len++] = static_cast<char>('0' + gen() % 10);
+                }
+                num[len++] = '\n';
+                num[len] = '\0';
+            }
+            t += num;
+        }
+        ASSERT_EQ(scanned_reads(t), fscanf_reads(t)) << t;
+    }
+    EXPECT_EQ(scanned_reads("0.4978751689195633 1"), fscanf_reads("0.4978751689195633 1"));
+}
+
 // put_fixed was checked against snprintf's "%f" on all 2^32 float bit
 // patterns once, on 2026-12-24, with glibc 2.36 and g++ 12:
 //   cmake --build build --target every_float && build/tools/every_float fixed 2
