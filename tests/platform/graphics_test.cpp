@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/reference.h"
 #include "support/fixture.h"
 #include "support/screen.h"
 
@@ -120,27 +121,6 @@ TEST_F(Graphics, RectangleIsAnOutlineWithItsCorners) {
     EXPECT_EQ(count_colour(2), 2 * 480 + 2 * 478);
 }
 
-// The midpoint circle, stepped point by point, for comparison.
-test::pixels reference_circle(int cx, int cy, long long r) {
-    test::pixels px(screen_w * screen_h, 0);
-    auto put = [&](long long x, long long y) {
-        if (x >= 0 && x < screen_w && y >= 0 && y < screen_h) px[y * screen_w + x] = 15;
-    };
-    long long t = 0, oy = r, d = 1 - r;
-    while (t <= oy) {
-        put(cx + t, cy + oy), put(cx - t, cy + oy), put(cx + t, cy - oy), put(cx - t, cy - oy);
-        put(cx + oy, cy + t), put(cx - oy, cy + t), put(cx + oy, cy - t), put(cx - oy, cy - t);
-        if (d < 0) {
-            d += 2 * t + 3;
-        } else {
-            d += 2 * (t - oy) + 5;
-            --oy;
-        }
-        ++t;
-    }
-    return px;
-}
-
 TEST_F(Graphics, CircleIsTheMidpointCircleAtAnySize) {
     const int cases[][3] = {{400, 240, 0},    {400, 240, 1},      {208, 96, 19},
                             {320, 240, 1500}, {-2000, 240, 2300}, {100, 3000, 2900},
@@ -149,7 +129,9 @@ TEST_F(Graphics, CircleIsTheMidpointCircleAtAnySize) {
         clear_device();
         setcolor(15);
         circle(c[0], c[1], c[2]);
-        EXPECT_TRUE(same_pixels(grab(), reference_circle(c[0], c[1], c[2]))) << c[2];
+        test::canvas want;
+        test::reference_circle(want, c[0], c[1], c[2]);
+        EXPECT_TRUE(same_pixels(grab(), want.px)) << c[2];
     }
     clear_device();
     circle(0, 0, -3);

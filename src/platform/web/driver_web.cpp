@@ -5,6 +5,7 @@
 // painted by the page at its next animation frame after a driver call found
 // it changed.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +20,7 @@ namespace {
 
 // The page's side of the driver, in page.js.
 EM_JS(int, page_open, (const std::uint32_t* colours), { return page.open(colours); });
-EM_JS(void, page_close, (), { page.close(); });
+EM_JS(void, page_close, (const void* pixels), { page.close(pixels); });
 EM_JS(void, page_show, (const void* pixels), { page.show(pixels); });
 EM_JS(void, page_cursor, (int shown), { page.cursor(shown); });
 EM_JS(void, page_set_pointer, (int x, int y), { page.set_pointer(x, y); });
@@ -95,6 +96,10 @@ bool same(const MouseState& a, const MouseState& b) {
 }  // namespace
 
 bool open_display() {
+    // Emscripten starts a process with the umask 0777, which would make every
+    // file the program writes unreadable, to the page as well; a desktop
+    // session's is 022.
+    umask(022);
     if (!page_open(palette)) return false;
     w = page_state{};
     page_cursor(0);
@@ -102,7 +107,7 @@ bool open_display() {
 }
 
 void close_display() {
-    page_close();
+    page_close(framebuffer());
 }
 
 int mouse_reset() {
