@@ -7,11 +7,11 @@
 // inf and nan, and values beyond a float's range.
 #include "records/number_text.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace sagix {
@@ -102,7 +102,9 @@ bool scan_plain(reader& in, const char* first, float& out) {
     if (digits == 0 || digits > 19 || w > std::uint64_t{1} << 53) return false;
     if (p < end && (lower(*p) == 'e' || lower(*p) == 'x')) return false;
     const double value = static_cast<double>(w) / powers_of_ten[decimals < 0 ? 0 : decimals];
-    if ((std::bit_cast<std::uint64_t>(value) & 0x1fffffff) == 0x10000000) return false;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    if ((bits & 0x1fffffff) == 0x10000000) return false;
     const auto rounded = static_cast<float>(value);
     out = negative ? -rounded : rounded;
     in.pos = static_cast<std::size_t>(p - in.text);
@@ -216,7 +218,8 @@ char* put_fixed_slowly(char* out, float value) {
 // m * 10^6 * 2^e, are worked out exactly in 64 bits and rounded half to even,
 // as printf rounds; the rest goes to the library.
 char* put_fixed(char* out, float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     const int biased = static_cast<int>(bits >> 23 & 0xff);
     std::uint64_t m = bits & 0x7fffff;
     int e = -149;
