@@ -37,6 +37,7 @@ struct page_state {
     MouseState now{0, 0, 0};       // as the events left it
     MouseState returned{0, 0, 0};  // last reading handed to the program
     MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
+    int lifted = 0;                // buttons let go since that reading
     int count = -1;                // cursor visibility count
     std::deque<int> keys;
     bool reading = false;  // the program is reading text
@@ -66,6 +67,7 @@ void handle(const int* e) {
                 w.now.buttons |= e[3];
             } else {
                 w.now.buttons &= ~e[3];
+                w.lifted |= e[3];
             }
             break;
         case key_code:
@@ -131,6 +133,14 @@ void mouse_hide() {
 // before this reading is still reported, where it happened.
 MouseState mouse_read() {
     pump();
+    // A button the last reading found down, let go and pressed again since
+    // (a quick second click while a command ran): this reading reports it
+    // up, so that the program sees the second press as a press of its own.
+    if (w.returned.buttons & w.lifted & w.pressed.buttons) {
+        w.returned.buttons &= ~w.lifted;
+        w.lifted = 0;
+        return w.returned;
+    }
     while (!w.now.buttons && !w.pressed.buttons && same(w.now, w.returned)) wait_event(-1);
     // A button held still gives the browser a millisecond, as the window
     // does, so that a held button repeats without holding up the page.
@@ -141,6 +151,7 @@ MouseState mouse_read() {
         w.returned.buttons |= w.now.buttons;
     }
     w.pressed = MouseState{0, 0, 0};
+    w.lifted = 0;
     return w.returned;
 }
 
