@@ -100,7 +100,9 @@ def downloaded(directory, name):
 
 
 def page_cpu(driver, seconds):
-    """The page's processor time over the next seconds, in seconds."""
+    """The page's processor time over the next seconds, in seconds, once the
+    work of the last step has died down."""
+    time.sleep(1)
     driver.execute_cdp_cmd('Performance.enable', {})
 
     def process_time():
