@@ -2,16 +2,16 @@
 // its plot, each as the whole command: the typed name, the file work, the
 // info panel updates and the redraw. The files live in a scratch directory.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/state.h"
 #include "export/bmp.h"
 #include "field.h"
-#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
 #include "plot/field.h"
@@ -21,24 +21,39 @@
 namespace sagix {
 namespace {
 
+namespace fs = std::filesystem;
+
 // A scratch directory holding the benchmark field as a data file and the
-// BMP header template, entered once for all benchmarks.
+// BMP header template of the build tree, entered once for all benchmarks
+// and removed with everything in it when the program ends.
+class scratch_dir {
+   public:
+    scratch_dir() : home_(fs::current_path()) {
+        char dir[] = "/tmp/sagix-bench-XXXXXX";
+        if (!mkdtemp(dir)) std::abort();
+        path_ = dir;
+        fs::current_path(path_);
+        reset_state();
+        bench::load_field();
+        std::FILE* f = std::fopen("field", "w");
+        for (int k = 1; k <= n - 2; ++k) std::fprintf(f, "%f %f %f %f\n", x[k], y[k], u[k], v[k]);
+        std::fclose(f);
+        fs::copy_file(fs::path(SAGIX_ASSET_DIR) / "BMP.HDR", "BMP.HDR");
+    }
+    ~scratch_dir() {
+        std::error_code ignored;
+        fs::current_path(home_, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    scratch_dir(const scratch_dir&) = delete;
+    scratch_dir& operator=(const scratch_dir&) = delete;
+
+   private:
+    fs::path home_, path_;
+};
+
 void enter_scratch() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    char dir[] = "/tmp/sagix-bench-XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
-    reset_state();
-    bench::load_field();
-    std::FILE* f = std::fopen("field", "w");
-    for (int k = 1; k <= n - 2; ++k) std::fprintf(f, "%f %f %f %f\n", x[k], y[k], u[k], v[k]);
-    std::fclose(f);
-    std::FILE* hdr = open_asset("BMP.HDR");
-    std::FILE* copy = std::fopen("BMP.HDR", "wb");
-    for (int k = 0; k < 118; ++k) std::fputc(hdr ? std::fgetc(hdr) : 0, copy);
-    if (hdr) std::fclose(hdr);
-    std::fclose(copy);
+    static scratch_dir here;
 }
 
 void start() {
@@ -79,6 +94,14 @@ void BM_bmp(benchmark::State& state) {
         script::enter("PICTURE");
         bmp();
     }
+    char magic[2] = {};
+    std::FILE* made = std::fopen("PICTURE.BMP", "rb");
+    if (made) {
+        if (std::fread(magic, 1, 2, made) != 2) magic[0] = 0;
+        std::fclose(made);
+    }
+    if (fs::file_size("PICTURE.BMP") != 115318 || magic[0] != 'B' || magic[1] != 'M')
+        state.SkipWithError("no image with the template's header was written");
     reset_state();
 }
 

@@ -1,6 +1,7 @@
 // Runs once, by hand, over all 2^32 float bit patterns, to show that a fast
 // path of the program agrees with the C library where it stands in for it:
 //   every_float pow      pow(x, 2) is x * x (the arrow length)
+//   every_float fixed    put_fixed writes what printf's "%f" writes (SAVE)
 // Usage: every_float CHECK [threads]. Prints the first few disagreements and
 // the count; exits 0 only when there are none.
 #include <atomic>
@@ -13,6 +14,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "records/number_text.h"
 
 namespace {
 
@@ -29,11 +32,18 @@ bool pow_is_square(float x) {
            (std::isnan(a) && std::isnan(b));
 }
 
+bool fixed_is_printf(float x) {
+    char a[64], b[64];
+    const int na = std::snprintf(a, sizeof a, "%f", double{x});
+    const char* end = sagix::put_fixed(b, x);
+    return na == end - b && std::memcmp(a, b, static_cast<std::size_t>(na)) == 0;
+}
+
 struct named {
     const char* name;
     check fn;
 };
-constexpr named checks[] = {{"pow", pow_is_square}};
+constexpr named checks[] = {{"pow", pow_is_square}, {"fixed", fixed_is_printf}};
 
 }  // namespace
 

@@ -20,15 +20,17 @@ FILE* open_asset(const char* name);
 FILE* open_asset_near(const char* name, const std::string& exe_dir);
 
 // A file written so that it is either complete or not written at all: the
-// bytes go to a temporary file beside the target, which finish_write renames
-// over the target only when every write and the close succeeded.
-// A link is written through to the file it names; a target that is not a
-// plain file, or may not be written, is refused.
+// bytes go to a hidden temporary file beside the target, which finish_write
+// puts in the target's place only when every write, the flush to the disk
+// and the close succeeded. A link is written through to the file it names; a
+// target that is not a plain file, or may not be written, is refused. The
+// new file keeps the replaced one's mode, owner and group.
 struct pending_file {
     FILE* f = nullptr;    // null when the target is refused or no temporary file could be made
-    std::string temp;     // the temporary file
+    std::string temp;     // the temporary file, ".NAME.sagix-XXXXXX"
     std::string target;   // the file it replaces, links resolved
     bool exists = false;  // the target is there already
+    bool linked = false;  // the target has other names too: copied over in place, not replaced
 };
 pending_file begin_write(const char* target);
 bool finish_write(pending_file& p);  // false: nothing was written

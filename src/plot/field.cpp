@@ -3,7 +3,6 @@
 // pixels: a full redraw draws every arrow in the pen colour again.
 #include "plot/field.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +10,7 @@
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "plot/clip.h"
 #include "plot/glyph.h"
 #include "plot/mode.h"
 #include "plot/table.h"
@@ -27,6 +27,7 @@ bool in_store(int k) {
 
 // Record k as an arrow in the current colour, as the mode places it.
 void draw_record(int k) {
+    const plot_clip inside;
     if (in_store(k)) mode().draw(x[k], y[k], u[k], v[k]);
 }
 
@@ -46,28 +47,9 @@ void browse(button b, bool forward) {
     release_button(b);
 }
 
-// The value with three decimals. to_chars rounds exactly as printf does and
-// is several times faster, which counts while LOAD shows every record it
-// reads; a library without it for floating point (the browser build's) has
-// printf do it.
-int fixed3(char (&num)[64], double value) {
-#if defined(__cpp_lib_to_chars)
-    return static_cast<int>(
-        std::to_chars(num, num + sizeof num, value, std::chars_format::fixed, 3).ptr - num);
-#else
-    return std::snprintf(num, sizeof num, "%.3f", value);
-#endif
-}
-
 // One line of the info box: the label, then the value as "%#10.3f" gives it.
 void info_line(int yy, const char* label, float value) {
-    char num[64];
-    const int len = fixed3(num, double{value});
-    int pos = 0;
-    while (*label) s[pos++] = *label++;
-    for (int pad = 10 - len; pad > 0; --pad) s[pos++] = ' ';
-    for (int k = 0; k < len; ++k) s[pos++] = num[k];
-    s[pos] = '\0';
+    std::snprintf(s, sizeof s, "%s%#10.3f", label, double{value});
     outtextxy(20, yy, s);
 }
 
@@ -76,7 +58,10 @@ void info_line(int yy, const char* label, float value) {
 void disp_q() {
     setcolor(pencolor);
     const display_mode& m = mode();
-    for (i = 1; i + 1 < n && i < slots; ++i) m.draw(x[i], y[i], u[i], v[i]);
+    {
+        const plot_clip inside;
+        for (i = 1; i + 1 < n && i < slots; ++i) m.draw(x[i], y[i], u[i], v[i]);
+    }
     info();
 }
 

@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "platform/convert.h"
 #include "platform/graphics.h"
+#include "plot/clip.h"
 #include "plot/mode.h"
 
 namespace sagix {
@@ -120,6 +121,7 @@ void polar_grid() {
 }
 
 void table() {
+    const plot_clip inside;
     const display_mode& m = mode();
     setfillstyle(1, papercolor);
     setcolor(m.ink());

@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "plot/clip.h"
 #include "plot/field.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
@@ -60,6 +61,7 @@ void draw() {
                 end = to_data(mouse.x, mouse.y);
                 setfillstyle(1, 7);
                 show_readout(end.x, end.y);
+                const plot_clip inside;
                 ok(st.x, st.y, (end.x - st.x) / veclen, (st.y - end.y) / veclen);
             } else {
                 setfillstyle(1, 7);

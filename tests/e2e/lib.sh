@@ -9,6 +9,8 @@
 #                             splash with a click on a spot of the panel that runs nothing
 #   e2e_move X Y              moves the pointer to window-relative logical pixel (X, Y)
 #   e2e_click X Y [BUTTON]    clicks at window-relative logical pixel (X, Y), default button 1
+#   e2e_press X Y MS          a left-button click at (X, Y) held down for MS milliseconds
+#   e2e_double_click X Y      two quick clicks at (X, Y): down 60 ms, up 60 ms, down 60 ms
 #   e2e_type TEXT             types TEXT (none when empty) and Enter into the field a click opened
 #   e2e_wait_file NAME S      waits at most S seconds for $E2E_DIR/NAME; 1 on timeout
 #   e2e_app_files             the names in $E2E_DIR but the helpers' own, sorted, one a line
@@ -96,6 +98,20 @@ e2e_click() {
     e2e_move "$1" "$2"
     sleep 0.1
     xdotool click "${3:-1}"
+}
+
+e2e_press() {
+    e2e_move "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1
+    sleep "$(printf '0.%03d' "$3")"
+    xdotool mouseup 1
+}
+
+e2e_double_click() {
+    e2e_move "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1 sleep 0.06 mouseup 1 sleep 0.06 mousedown 1 sleep 0.06 mouseup 1
 }
 
 # The pauses give the field time to open and the program time to take the

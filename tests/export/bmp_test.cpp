@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "core/program.h"
+#include "support/child.h"
 #include "support/screen.h"
 #include "support/temp_dir.h"
 #include "ui/request.h"
@@ -158,6 +161,55 @@ TEST_F(Bmp, WithoutTemplateNothingIsWrittenAndTheScreenStays) {
     EXPECT_THROW(bmp(), script::script_end);
     const test::pixels shown = test::grab(panel);
     EXPECT_TRUE(test::same_pixels(shown, failure_panel(" BMP.HDR file is required"), panel));
+}
+
+// A template that is not a regular file is as good as none; a FIFO would
+// otherwise hold the window until someone writes into it.
+TEST_F(Bmp, ATemplateThatIsNotAFileCountsAsMissing) {
+    for (const bool fifo : {false, true}) {
+        fs::remove("BMP.HDR");
+        if (fifo)
+            ASSERT_EQ(mkfifo("BMP.HDR", 0600), 0);
+        else
+            fs::create_directory("BMP.HDR");
+        EXPECT_EQ(test::in_child([this] {
+                      alarm(10);
+                      setup();
+                      fill_plot(3);
+                      const test::pixels before = test::grab();
+                      export_as("PICTURE");
+                      if (!test::same_pixels(test::grab(), before)) return 11;
+                      if (files_here() != std::vector<std::string>{"BMP.HDR"}) return 12;
+                      script::enter("PICTURE");
+                      try {
+                          bmp();
+                      } catch (const script::script_end&) {
+                          const test::pixels shown = test::grab(panel);
+                          return test::same_pixels(
+                                     shown, failure_panel(" BMP.HDR file is required"), panel)
+                                     ? 0
+                                     : 14;
+                      }
+                      return 13;
+                  }),
+                  0)
+            << (fifo ? "FIFO" : "directory");
+    }
+}
+
+TEST_F(Bmp, ReplacedImageKeepsItsOwnerGroupAndMode) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    write_file("PICTURE.BMP", "old");
+    ASSERT_EQ(chown("PICTURE.BMP", 12345, 23456), 0);
+    ASSERT_EQ(chmod("PICTURE.BMP", 0604), 0);
+    setup();
+    export_as("PICTURE");
+    struct stat st {};
+    ASSERT_EQ(stat("PICTURE.BMP", &st), 0);
+    EXPECT_EQ(st.st_size, static_cast<off_t>(file_size));
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_gid, 23456u);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
 }
 
 TEST_F(Bmp, UnwritableOutputShowsTheErrorAndLeavesNoFile) {

@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const bool radial = data[0] & 1;
     ++data, --size;
-    // Stale values everywhere, so that a slot the reading should empty shows.
-    for (int k = 0; k < slots; ++k) x[k] = y[k] = u[k] = v[k] = -1.0f;
+    // Stale values everywhere (all bits set: a NaN), so that a slot the
+    // reading should empty shows.
+    for (float* a : {x, y, u, v}) std::memset(a, 0xFF, slots * sizeof(float));
     n = 7, oknum = 3, pln_rad = 1 - radial;
 
     std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data), size, "r");

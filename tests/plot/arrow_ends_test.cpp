@@ -185,8 +185,8 @@ TEST_F(ArrowEnds, BenchmarkFieldMatchesTheReference) {
 }
 
 // Pixels: disp_q over the benchmark field and a random one against the
-// reference's ends drawn with the primitives and the same info panel, both
-// modes, two views.
+// reference's ends drawn with the primitives, inside the plot area, and the
+// same info panel, both modes, two views.
 TEST_F(ArrowEnds, FieldsAreDrawnPixelForPixelAsBefore) {
     const auto random = random_records(7, 1998);
     for (bool bench_field : {true, false}) {
@@ -208,6 +208,7 @@ TEST_F(ArrowEnds, FieldsAreDrawnPixelForPixelAsBefore) {
                 const test::pixels got = test::grab();
                 const test::pixels want = test::drawn_by([&] {
                     setcolor(pencolor);
+                    set_clip(160, 0, 639, 479);  // the plot's drawing stays off the panel
                     for (int k = 1; k + 1 < n; ++k) {
                         float x1 = x[k], y1 = y[k];
                         if (mode == 1) {
@@ -224,6 +225,7 @@ TEST_F(ArrowEnds, FieldsAreDrawnPixelForPixelAsBefore) {
                         line(e->tx, e->ty, e->ax, e->ay);
                         line(e->tx, e->ty, e->bx, e->by);
                     }
+                    clip_to_screen();
                     info();
                 });
                 EXPECT_TRUE(test::same_pixels(got, want)) << bench_field << " " << mode;

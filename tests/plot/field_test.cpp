@@ -1,12 +1,14 @@
 #include "plot/field.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "plot/arrow.h"
+#include "core/program.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
+#include "support/arrow.h"
 #include "support/device.h"
 #include "support/fixture.h"
 #include "support/screen.h"
@@ -40,6 +42,10 @@ void panel(const char* number, const std::vector<std::string>& lines) {
     bar(2, 292, 156, 362);
     int row = 296;
     for (const std::string& l : lines) outtextxy(20, row, l.c_str()), row += 10;
+}
+
+int count_colour(const test::pixels& p, int c) {
+    return static_cast<int>(std::count(p.begin(), p.end(), c));
 }
 
 const std::vector<std::string> zeros = {"X:     0.000", "Y:     0.000", "u:     0.000",
@@ -316,6 +322,46 @@ TEST_F(Field, CountsOutsideTheStoreReadOnlyTheArrays) {
         next();
         oknum = current;
         prev();
+    }
+}
+
+// Heads and start circles are not held back by the glyphs' left margin; the
+// plot's drawing keeps them off the panel all the same, and the plot area
+// shows exactly what the arrows draw there. (0.125, 9) at the start view
+// starts at screen x 166 and points up, one head stroke running to x 127;
+// after ORJ the heads and circles are 2.5 times as large.
+TEST_F(Field, ArrowsNearTheLeftEdgeLeaveThePanelAlone) {
+    constexpr test::rect panel_side{0, 0, 159, 479};
+    const struct {
+        const char* name;
+        float sca;
+        std::vector<record> recs;
+    } cases[] = {
+        {"start view", 50.0f, {{0.125f, 9, 0, 1}}},
+        {"after ORJ", 20.0f, {{0.3f, 5, 0, 1}, {1, 1, 0, -1}, {3, 7, -1, 0.25f}}},
+    };
+    for (const auto& c : cases) {
+        reset_state();
+        clear_device();
+        setup();
+        sca = c.sca;
+        store(c.recs);
+        const auto unclipped = [&] {
+            setcolor(pencolor);
+            for (const record& r : c.recs) ok(r.x, r.y, r.u, r.v);
+        };
+        ASSERT_GT(count_colour(drawn_by(panel_side, unclipped), pencolor), 0) << c.name;
+        info();
+        const test::pixels panel_before = grab(panel_side);
+
+        repaint();
+        EXPECT_TRUE(same_pixels(grab(panel_side), panel_before, panel_side)) << c.name;
+        EXPECT_TRUE(test::shows(test::plot_area, drawn_by(test::plot_area,
+                                                          [&] {
+                                                              table();
+                                                              unclipped();
+                                                          })))
+            << c.name;
     }
 }
 

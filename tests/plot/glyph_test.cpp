@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "plot/arrow.h"
+#include "support/arrow.h"
 #include "support/device.h"
 #include "support/fixture.h"
 #include "support/screen.h"

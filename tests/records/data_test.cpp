@@ -85,7 +85,8 @@ TEST_F(Data, FiftyEightRecordsFillOnePageAndTheClickReturns) {
     // The DATA button released.
     EXPECT_EQ(getpixel(50, 39), 15);
     EXPECT_EQ(getpixel(78, 45), 8);
-    EXPECT_TRUE(test::looks_repainted(plot_area));
+    // Every record starts above the screen and points further up: the bare grid.
+    EXPECT_TRUE(shows(plot_area, test::start_view_plot()));
 }
 
 TEST_F(Data, FiftyNineRecordsPromptThenTheFreeSlotAloneOnPageTwo) {

@@ -24,9 +24,8 @@ using test::shows;
 
 // The read-out as it should read: black text on light grey, or nothing at all.
 test::pixels readout_picture(const char* line_x, const char* line_y, int ink = 0) {
-    return test::drawn_by(readout_area, [&] {
-        if (line_x) test::draw_readout(line_x, line_y, ink);
-    });
+    if (!line_x) return test::part(test::pixels(screen_w * screen_h, 0), readout_area);
+    return test::part(test::readout_screen(line_x, line_y, ink), readout_area);
 }
 
 struct reading {
@@ -243,8 +242,15 @@ TEST_F(Draw, EndRepaintsEveryRecordAtTheMultipliedLength) {
     draw();
     EXPECT_EQ(getpixel(300, 148), 14);
     EXPECT_EQ(getpixel(420, 240), 14);
-    EXPECT_TRUE(test::looks_repainted(plot_area));
-    EXPECT_TRUE(test::looks_repainted(info_area));
+    // Three times 48 pixels long: (5, 5, 1, 0) to the right, the new record
+    // (1, 5, 1, 1) up and right.
+    EXPECT_TRUE(shows(plot_area, test::start_view_plot({{400, 240, 544, 240, 477, 201, 477, 278},
+                                                        {208, 240, 352, 96, 277, 115, 332, 170}})));
+    EXPECT_TRUE(shows(
+        info_area,
+        test::part(test::info_screen("   2", {"X:     1.000", "Y:     5.000", "u:     1.000",
+                                              "v:     1.000", "r:     1.414", "\xE9:    45.000"}),
+                   info_area)));
 }
 
 // The input of a drawing from data (1, 2) to (2, 1) that ends with a press
@@ -291,6 +297,7 @@ struct loop_drawing {
     std::vector<reading> readings;  // after the press at (208, 96)
     float u, v;                     // the one record; the start is always (1, 2)
     int mouse_x, mouse_y;           // where the pass goes on from
+    test::arrow_points drawn;       // the record's arrow over the start view's grid
 };
 
 void PrintTo(const loop_drawing& c, std::ostream* os) {
@@ -320,7 +327,7 @@ TEST_P(LoopDrawing, MakesOneRecord) {
     EXPECT_EQ(mouse.x, c.mouse_x);
     EXPECT_EQ(mouse.y, c.mouse_y);
     EXPECT_EQ(script::samples_left(), 0);
-    EXPECT_TRUE(test::looks_repainted(plot_area));
+    EXPECT_TRUE(shows(plot_area, test::start_view_plot({c.drawn})));
 }
 
 std::vector<reading> long_drag() {
@@ -330,39 +337,51 @@ std::vector<reading> long_drag() {
     return path;
 }
 
+// The arrows of the records these drawings make, worked out by hand: 68
+// pixels up and right, 107 pixels at 26.6 degrees, and 4 pixels to the
+// right, whose head strokes reach into the panel, where they are cut off.
+constexpr test::arrow_points up_right{208, 96, 256, 48, 181, 67, 236, 122};
+constexpr test::arrow_points two_across{208, 96, 304, 48, 227, 43, 261, 112};
+constexpr test::arrow_points slop{208, 96, 212, 96, 145, 57, 145, 134};
+
 const loop_drawing loop_drawings[] = {
-    {"Drag", {{232, 72, 1}, {256, 48, 1}, {256, 48, 0}}, 1.0f, 1.0f, 208, 96},
-    {"LongDragIsOneRecord", long_drag(), 1.0f, 1.0f, 208, 96},
+    {"Drag", {{232, 72, 1}, {256, 48, 1}, {256, 48, 0}}, 1.0f, 1.0f, 208, 96, up_right},
+    {"LongDragIsOneRecord", long_drag(), 1.0f, 1.0f, 208, 96, up_right},
     {"DragEndsWhereTheButtonComesUp",
      {{256, 48, 1}, {304, 48, 1}, {304, 48, 0}},
      2.0f,
      1.0f,
      208,
-     96},
+     96,
+     two_across},
     {"DragLetGoOverAButtonRunsNothingThere",
      {{256, 48, 1}, {100, 45, 1}, {100, 45, 0}},
      1.0f,
      1.0f,
      208,
-     96},
+     96,
+     up_right},
     {"DragOfTheSlopExactly",
      {{212, 96, 1}, {212, 96, 0}},
      static_cast<float>(52.0 / 48) - 1.0f,
      0.0f,
      208,
-     96},
+     96,
+     slop},
     {"HeldStillIsAClick",
      {{208, 96, 1}, {208, 96, 0}, {256, 48, 0}, {256, 48, 1}},
      1.0f,
      1.0f,
      256,
-     48},
+     48,
+     up_right},
     {"WobbleUnderTheSlopIsAClick",
      {{210, 98, 1}, {211, 99, 0}, {256, 48, 0}, {256, 48, 1}, {256, 48, 0}},
      1.0f,
      1.0f,
      256,
-     48},
+     48,
+     up_right},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, LoopDrawing, ::testing::ValuesIn(loop_drawings),
@@ -388,6 +407,23 @@ TEST_F(Draw, RubberVectorFollowsADrag) {
     table();
     ok(1.0f, 2.0f, 1.0f, 1.0f);
     EXPECT_TRUE(same_pixels(at_release, grab(plot_area), plot_area));
+}
+
+// A rubber vector near the left edge, its head and start circle reaching
+// past x = 160, leaves the panel above the read-out as it was.
+TEST_F(Draw, RubberVectorStaysOffThePanel) {
+    constexpr test::rect above_readout{0, 0, 159, 364};
+    setup();
+    const test::pixels before = grab(above_readout);
+    mouse = {174, 300};
+    script::sample(175, 200, 0);
+    EXPECT_THROW(draw(), script::script_end);
+    EXPECT_TRUE(same_pixels(grab(above_readout), before, above_readout));
+    EXPECT_TRUE(shows(plot_area, test::drawn_by(plot_area, [] {
+                          table();
+                          setcolor(0);
+                          ok(14.0f / 48, 300.0f / 48, 1.0f / 48, 100.0f / 48);
+                      })));
 }
 
 }  // namespace

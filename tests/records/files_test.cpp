@@ -1,12 +1,12 @@
 #include "records/files.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,10 +15,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/buttons.h"
 #include "core/program.h"
+#include "support/child.h"
 #include "support/panel.h"
 #include "support/pieces.h"
 #include "support/temp_dir.h"
@@ -42,6 +44,7 @@ class Files : public test::InTempDir {
 };
 
 using test::files_here;
+using test::in_child;
 using test::message_shown;
 using test::read_file;
 using test::write_file;
@@ -417,18 +420,6 @@ TEST_F(Files, SaveRetriedAfterAFailureWritesTheLoadedRecords) {
     EXPECT_EQ(n, 5);
 }
 
-// Runs body in a child process and gives its exit status, body's return; -1
-// when there is no child or it did not exit normally.
-template <class Body>
-int in_child(Body body) {
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) _exit(body());
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 // SAVE of the queued name, which must stop at the failure panel showing
 // message: 0 when it does, 11 when it saved, 12 for another message.
 int save_fails_showing(const char* message) {
@@ -549,6 +540,106 @@ TEST_F(Files, SaveWhoseWritesFailKeepsTheOldFile) {
               0);
     EXPECT_EQ(read_file("old.txt"), "keep me\n");
     EXPECT_EQ(files_here(), std::vector<std::string>{"old.txt"});
+}
+
+// The same limit with SIGXFSZ as the program starts with it, which would end
+// a process whose write goes past the limit: SAVE says the write failed and
+// the program goes on.
+TEST_F(Files, SaveUnderAFileSizeLimitIsAWriteError) {
+    write_file("old.txt", "keep me\n");
+    EXPECT_EQ(in_child([] {
+                  signal(SIGXFSZ, SIG_DFL);
+                  const rlimit small{200, 200};
+                  if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+                  for (int k = 1; k <= 500; ++k) x[k] = y[k] = u[k] = v[k] = static_cast<float>(k);
+                  n = 502;
+                  script::reset();
+                  script::enter("old.txt");
+                  return save_fails_showing("old.txt file write error");
+              }),
+              0);
+    EXPECT_EQ(read_file("old.txt"), "keep me\n");
+    EXPECT_EQ(files_here(), std::vector<std::string>{"old.txt"});
+}
+
+// Every name of the file sees the records, and it stays one file.
+TEST_F(Files, SaveWritesThroughHardLinks) {
+    fs::create_directory("other");
+    write_file("out.txt", "an older and much longer content than the new one will be, by far\n");
+    fs::create_hard_link("out.txt", "also.txt");
+    fs::create_hard_link("out.txt", "other/out.txt");
+    struct stat before {};
+    ASSERT_EQ(stat("out.txt", &before), 0);
+    two_records();
+    script::enter("out.txt");
+    save();
+    for (const char* name : {"out.txt", "also.txt", "other/out.txt"}) {
+        EXPECT_EQ(read_file(name), two_lines) << name;
+        struct stat st {};
+        ASSERT_EQ(stat(name, &st), 0) << name;
+        EXPECT_EQ(st.st_ino, before.st_ino) << name;
+        EXPECT_EQ(st.st_nlink, 3u) << name;
+    }
+    EXPECT_EQ(files_here(), (std::vector<std::string>{"also.txt", "other", "out.txt"}));
+}
+
+// Owner and group as stat gives them.
+std::pair<uid_t, gid_t> owner_of(const char* name) {
+    struct stat st {};
+    if (stat(name, &st) != 0) return {~0u, ~0u};
+    return {st.st_uid, st.st_gid};
+}
+
+constexpr uid_t other_user = 12345;
+constexpr gid_t other_group = 23456;
+constexpr uid_t nobody = 65534;
+
+TEST_F(Files, SaveKeepsTheOwnerAndGroupOfTheReplacedFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    write_file("out.txt", "old\n");
+    ASSERT_EQ(chown("out.txt", other_user, other_group), 0);
+    ASSERT_EQ(chmod("out.txt", 0640), 0);
+    two_records();
+    script::enter("out.txt");
+    save();
+    EXPECT_EQ(read_file("out.txt"), two_lines);
+    EXPECT_EQ(owner_of("out.txt"), std::make_pair(other_user, other_group));
+    struct stat st {};
+    ASSERT_EQ(stat("out.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// An ordinary user who may write another user's file in a shared group: the
+// new file is the saver's (only root gives files away) but stays in the
+// group when the saver belongs to it.
+TEST_F(Files, SaveByAnotherUserKeepsTheGroupWhenItCan) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    ASSERT_EQ(chmod(".", 0777), 0);
+    const struct {
+        bool member;
+        gid_t group_after;
+    } cases[] = {{true, other_group}, {false, nobody}};
+    for (const auto& c : cases) {
+        write_file("shared.txt", "old\n");
+        ASSERT_EQ(chown("shared.txt", other_user, other_group), 0);
+        ASSERT_EQ(chmod("shared.txt", 0666), 0);
+        EXPECT_EQ(in_child([&c] {
+                      const gid_t groups[] = {other_group};
+                      if (setgroups(c.member ? 1 : 0, groups) != 0 || setgid(nobody) != 0 ||
+                          setuid(nobody) != 0)
+                          return 10;
+                      two_records();
+                      script::reset();
+                      script::enter("shared.txt");
+                      save();
+                      return 0;
+                  }),
+                  0)
+            << c.member;
+        EXPECT_EQ(read_file("shared.txt"), two_lines) << c.member;
+        EXPECT_EQ(owner_of("shared.txt"), std::make_pair(nobody, c.group_after)) << c.member;
+        EXPECT_EQ(files_here(), std::vector<std::string>{"shared.txt"}) << c.member;
+    }
 }
 
 }  // namespace

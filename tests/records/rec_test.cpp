@@ -16,6 +16,7 @@ using test::grab;
 using test::info_area;
 using test::plot_area;
 using test::same_pixels;
+using test::shows;
 
 using record = std::array<float, 4>;
 
@@ -254,7 +255,8 @@ TEST_F(Rec, FullRecordDrawnAtOnceAndThePlotRepaintedAtTheEnd) {
     rec();
     EXPECT_EQ(getpixel(600, 400), 8);
     EXPECT_EQ(getpixel(232, 216), 14);
-    EXPECT_TRUE(test::looks_repainted(plot_area));
+    EXPECT_TRUE(
+        shows(plot_area, test::start_view_plot({{208, 240, 256, 192, 181, 211, 236, 266}})));
 }
 
 }  // namespace

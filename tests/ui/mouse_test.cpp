@@ -14,10 +14,9 @@ using Mouse = test::Sagix;
 using test::grab;
 using test::same_pixels;
 
-// What the read-out with these two lines looks like on a black screen. The
-// screen under test is put back afterwards.
+// What the read-out with these two lines looks like on a black screen.
 test::pixels readout(const char* x_line, const char* y_line) {
-    return test::drawn_by([&] { test::draw_readout(x_line, y_line); });
+    return test::readout_screen(x_line, y_line);
 }
 
 struct view_case {

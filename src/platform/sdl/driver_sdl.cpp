@@ -29,6 +29,7 @@ struct window_state {
     MouseState now{0, 0, 0};       // as the events left it
     MouseState returned{0, 0, 0};  // last reading handed to the program
     MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
+    int lifted = 0;                // buttons let go since that reading
     int count = -1;                // cursor visibility count
     std::deque<int> keys;
     bool reading = false;  // the program is reading text
@@ -167,6 +168,7 @@ void handle(const SDL_Event& e) {
                 w.now.buttons |= bit;
             } else {
                 w.now.buttons &= ~bit;
+                w.lifted |= bit;
             }
             break;
         }
@@ -297,6 +299,14 @@ void mouse_hide() {
 MouseState mouse_read() {
     pump();
     present_if_due();
+    // A button the last reading found down, let go and pressed again since
+    // (a quick second click while a command ran): this reading reports it
+    // up, so that the program sees the second press as a press of its own.
+    if (w.returned.buttons & w.lifted & w.pressed.buttons) {
+        w.returned.buttons &= ~w.lifted;
+        w.lifted = 0;
+        return w.returned;
+    }
     while (!w.now.buttons && !w.pressed.buttons && same(w.now, w.returned)) wait_event(-1);
     // A button held still, over a spot with no command, would otherwise spin
     // the command loop: a reading that would repeat the last one waits up to
@@ -308,6 +318,7 @@ MouseState mouse_read() {
         w.returned.buttons |= w.now.buttons;
     }
     w.pressed = MouseState{0, 0, 0};
+    w.lifted = 0;
     return w.returned;
 }
 

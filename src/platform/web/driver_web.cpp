@@ -5,6 +5,7 @@
 // painted by the page at its next animation frame after a driver call found
 // it changed.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +20,7 @@ namespace {
 
 // The page's side of the driver, in page.js.
 EM_JS(int, page_open, (const std::uint32_t* colours), { return page.open(colours); });
-EM_JS(void, page_close, (), { page.close(); });
+EM_JS(void, page_close, (const void* pixels), { page.close(pixels); });
 EM_JS(void, page_show, (const void* pixels), { page.show(pixels); });
 EM_JS(void, page_cursor, (int shown), { page.cursor(shown); });
 EM_JS(void, page_set_pointer, (int x, int y), { page.set_pointer(x, y); });
@@ -36,6 +37,7 @@ struct page_state {
     MouseState now{0, 0, 0};       // as the events left it
     MouseState returned{0, 0, 0};  // last reading handed to the program
     MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
+    int lifted = 0;                // buttons let go since that reading
     int count = -1;                // cursor visibility count
     std::deque<int> keys;
     bool reading = false;  // the program is reading text
@@ -65,6 +67,7 @@ void handle(const int* e) {
                 w.now.buttons |= e[3];
             } else {
                 w.now.buttons &= ~e[3];
+                w.lifted |= e[3];
             }
             break;
         case key_code:
@@ -95,6 +98,10 @@ bool same(const MouseState& a, const MouseState& b) {
 }  // namespace
 
 bool open_display() {
+    // Emscripten starts a process with the umask 0777, which would make every
+    // file the program writes unreadable, to the page as well; a desktop
+    // session's is 022.
+    umask(022);
     if (!page_open(palette)) return false;
     w = page_state{};
     page_cursor(0);
@@ -102,7 +109,7 @@ bool open_display() {
 }
 
 void close_display() {
-    page_close();
+    page_close(framebuffer());
 }
 
 int mouse_reset() {
@@ -126,6 +133,14 @@ void mouse_hide() {
 // before this reading is still reported, where it happened.
 MouseState mouse_read() {
     pump();
+    // A button the last reading found down, let go and pressed again since
+    // (a quick second click while a command ran): this reading reports it
+    // up, so that the program sees the second press as a press of its own.
+    if (w.returned.buttons & w.lifted & w.pressed.buttons) {
+        w.returned.buttons &= ~w.lifted;
+        w.lifted = 0;
+        return w.returned;
+    }
     while (!w.now.buttons && !w.pressed.buttons && same(w.now, w.returned)) wait_event(-1);
     // A button held still gives the browser a millisecond, as the window
     // does, so that a held button repeats without holding up the page.
@@ -136,6 +151,7 @@ MouseState mouse_read() {
         w.returned.buttons |= w.now.buttons;
     }
     w.pressed = MouseState{0, 0, 0};
+    w.lifted = 0;
     return w.returned;
 }
 

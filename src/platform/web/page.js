@@ -19,6 +19,8 @@ var page = (function () {
   let first_paint = -1;  // performance.now() of the first picture
   const events = [];
   let wake = null, timer = null;
+  let waiting = false;    // the program waits for the user, with no time limit
+  let over = false;       // the program has ended
   let shown = false;      // the cursor is visible
   let reading = false;    // the program reads text
   let relative = false;   // the pointer moves the program's position from where it set it
@@ -31,17 +33,22 @@ var page = (function () {
 
   // --- the picture ---
 
-  // The largest whole number of device pixels per screen pixel that fits.
+  // The largest whole number of device pixels per screen pixel that fits,
+  // centred on whole device pixels, so that every screen pixel is a square of
+  // the same size.
   function fit() {
     const dpr = window.devicePixelRatio || 1;
-    const s = Math.max(1, Math.floor(Math.min(stage.clientWidth * dpr / width,
-                                              stage.clientHeight * dpr / height)));
+    const w = stage.clientWidth * dpr, h = stage.clientHeight * dpr;
+    const s = Math.max(1, Math.floor(Math.min(w / width, h / height)));
     canvas.style.width = (width * s / dpr) + 'px';
     canvas.style.height = (height * s / dpr) + 'px';
+    canvas.style.left = Math.max(0, Math.floor((w - width * s) / 2)) / dpr + 'px';
+    canvas.style.top = Math.max(0, Math.floor((h - height * s) / 2)) / dpr + 'px';
   }
 
   function paint() {
     painting = false;
+    if (!ctx) return;
     const fb = HEAPU8.subarray(frame, frame + width * height);
     for (let k = 0; k < fb.length; ++k) pixels32[k] = lut[fb[k]];
     ctx.putImageData(image, 0, 0);
@@ -78,9 +85,10 @@ var page = (function () {
   // Buttons as the mouse driver numbers them: 1 left, 2 right, 4 middle,
   // which is how pointer events number them too.
   function pointer(e) {
+    // While the pointer is locked it cannot be captured, nor does it need to be.
     if (e.type === 'pointerdown') {
       canvas.focus();
-      canvas.setPointerCapture(e.pointerId);
+      if (document.pointerLockElement !== canvas) canvas.setPointerCapture(e.pointerId);
     }
     e.preventDefault();
     track(e);
@@ -193,9 +201,13 @@ var page = (function () {
   // over its target): offered at once and listed.
   function written(to) {
     if (!in_dir(to)) return;
-    download(base_name(to));
-    refresh();
-    persist();
+    try {
+      download(base_name(to));
+      refresh();
+      persist();
+    } catch (err) {
+      say(base_name(to) + ' could not be offered for download: ' + err);
+    }
   }
 
   // --- start and end ---
@@ -219,6 +231,7 @@ var page = (function () {
   }
 
   function ended(status) {
+    over = true;
     canvas.style.cursor = 'default';
     relative = false;
     if (document.pointerLockElement === canvas) document.exitPointerLock();
@@ -265,7 +278,10 @@ var page = (function () {
       canvas.focus();
       return 1;
     },
-    close() {
+    // The last picture stays on the page.
+    close(fb) {
+      frame = fb;
+      paint();
       ctx = null;
     },
     show(fb) {
@@ -307,13 +323,20 @@ var page = (function () {
     wait(ms) {
       if (events.length) return Promise.resolve();
       return new Promise(resolve => {
+        waiting = ms < 0;
         wake = () => {
           wake = null;
+          waiting = false;
           clearTimeout(timer);
           resolve();
         };
         if (ms >= 0) timer = setTimeout(wake, ms);
       });
+    },
+    // For tests and measurements: the program waits for the user, or has
+    // ended, and the page shows what it drew.
+    idle() {
+      return (waiting || over) && !painting;
     },
     first_paint() {
       return first_paint;

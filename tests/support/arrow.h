@@ -1,4 +1,4 @@
-// Shared by the plot tests: an arrow drawn directly with the device's
+// Shared by the tests of drawn records: an arrow drawn directly with the device's
 // primitives, from end points worked out by hand.
 #pragma once
 

@@ -1,0 +1,24 @@
+// Numbers as the data files hold them: read exactly as glibc's fscanf reads
+// "%f %f %f %f" and written exactly as printf writes "%f", several times
+// faster than either.
+#pragma once
+
+#include <cstddef>
+
+namespace sagix {
+
+// What fscanf(f, "%f %f %f %f", &out[0], &out[1], &out[2], &out[3]) does
+// when f holds text[pos, size): returns the number of values assigned, the
+// rest of out left as it was, or -1 when the text ends before the first; pos
+// moves on as far as fscanf reads.
+int scan_four(const char* text, std::size_t size, std::size_t& pos, float out[4]);
+
+// Room for the longest "%f" text of a float ("-", 39 digits, the point and
+// six more) and a NUL.
+constexpr std::size_t fixed_text_max = 48;
+
+// Writes value as printf's "%f" does at out, which has room for
+// fixed_text_max chars, and returns the end of what it wrote.
+char* put_fixed(char* out, float value);
+
+}  // namespace sagix
