@@ -11,6 +11,7 @@
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -41,8 +42,9 @@ JOURNEY = [
     ('splash', []),
     ('closed', [('click', 5, 450)]),
     ('opened', [('open', 'field.dat')]),
-    ('loaded', [('click', *LOAD), ('elsewhere', 'zz'), ('keys', 'field.datq'), ('key', 8)] +
-     typed('')),
+    # The left arrow is the two codes 0 and 75, which the field takes as a K.
+    ('loaded', [('click', *LOAD), ('elsewhere', 'zz'), ('keys', 'field.datq'), ('key', 0, 75),
+                ('key', 8), ('key', 8)] + typed('')),
     ('zoomed', [('click', *ZOOM_IN)]),
     ('drawn', [('click', 300, 200), ('move', 340, 160), ('click', 360, 150)]),
     # The pan parks the pointer at the centre and follows its movement from
@@ -75,6 +77,8 @@ def replay_script(journey):
                 lines.append('move %d %d' % (x, y))
             elif verb == 'press':
                 lines.append('click %d %d' % (x, y))
+            elif verb == 'key':
+                lines += ['key %d' % code for code in args]
             elif verb not in ('open', 'elsewhere'):
                 lines.append(' '.join([verb] + [str(a) for a in args]))
     return '\n'.join(lines) + '\n'
@@ -92,7 +96,7 @@ def act(driver, screen, verb, *args, files=None):
     elif verb == 'keys':
         screen.keys(args[0])
     elif verb == 'key':
-        screen.keys({13: Keys.ENTER, 8: Keys.BACK_SPACE}[args[0]])
+        screen.keys({(13,): Keys.ENTER, (8,): Keys.BACK_SPACE, (0, 75): Keys.LEFT}[tuple(args)])
     elif verb == 'open':
         open_files(driver, [os.path.join(files, name) for name in args])
     elif verb == 'elsewhere':
@@ -147,9 +151,8 @@ def read(path):
         return f.read()
 
 
-def journey(page_dir, replay):
+def journey(work, page_dir, replay):
     failures = []
-    work = tempfile.mkdtemp(prefix='sagix-journey-')
     native, frames, downloads, files = (os.path.join(work, d)
                                         for d in ('native', 'frames', 'downloads', 'files'))
     for d in (native, frames, downloads, files):
@@ -226,10 +229,9 @@ def journey(page_dir, replay):
     return failures
 
 
-def held(page_dir, replay):
+def held(work, page_dir, replay):
     """Z+ held down for a second and a half repeats: the canvas is then the
     native screen after some number of Z+ clicks, more than one."""
-    work = tempfile.mkdtemp(prefix='sagix-held-')
     frames = os.path.join(work, 'frames')
     os.mkdir(frames)
     clicks = 60
@@ -268,11 +270,10 @@ def write(path, data, size=None):
             f.truncate(size)
 
 
-def files(page_dir):
+def files(work, page_dir):
     """Open, drop, replace, delete, download again, the size limit, and what
     the next visit finds."""
     failures = []
-    work = tempfile.mkdtemp(prefix='sagix-files-')
     downloads, first, second = (os.path.join(work, d) for d in ('downloads', 'first', 'second'))
     for d in (downloads, first, second):
         os.mkdir(d)
@@ -340,10 +341,10 @@ def files(page_dir):
     return failures
 
 
-def no_canvas(page_dir):
+def no_canvas(work, page_dir):
     """A browser that gives the page no 2-D canvas: the graphics start fails."""
     with browser.served(page_dir) as url, \
-            browser.chromium(tempfile.mkdtemp(prefix='sagix-nocanvas-')) as driver:
+            browser.chromium(work) as driver:
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
             'source': 'HTMLCanvasElement.prototype.getContext = () => null;'})
         driver.get(url + 'index.html')
@@ -363,12 +364,16 @@ def main():
     if len(sys.argv) < 3 or sys.argv[1] not in ('journey', 'held', 'files', 'no_canvas'):
         print(__doc__)
         return 2
-    failures = globals()[sys.argv[1]](*sys.argv[2:])
+    work = tempfile.mkdtemp(prefix='sagix-%s-' % sys.argv[1])
+    failures = globals()[sys.argv[1]](work, *sys.argv[2:])
     for f in failures:
         print('FAIL:', f)
-    if not failures:
-        print(sys.argv[1] + ': ok')
-    return 1 if failures else 0
+    if failures:
+        print('its files are kept in', work)
+        return 1
+    shutil.rmtree(work)
+    print(sys.argv[1] + ': ok')
+    return 0
 
 
 if __name__ == '__main__':
