@@ -65,9 +65,10 @@ web: deps-web
 
 # Under libFuzzer, when clang is there: LOAD's reading alone for a minute,
 # then the whole LOAD command for half a minute. Each keeps what it finds in
-# a folder of its own beside the shared seeds.
+# a folder of its own beside the shared seeds; both start from a dictionary
+# of the pieces numbers are made of.
 FUZZ_DIR := build-fuzz/tests/fuzz
-FUZZ_OPTS := -max_len=131073 -timeout=10 -rss_limit_mb=2048
+FUZZ_OPTS := -max_len=131073 -timeout=10 -rss_limit_mb=2048 -dict=tests/fuzz/numbers.dict
 fuzz:
 	@if command -v clang++ >/dev/null 2>&1; then \
 	  CXX=clang++ cmake -S . -B build-fuzz -DSAGIX_FUZZ=ON -DBUILD_TESTING=OFF -DSAGIX_WERROR=ON && \

@@ -167,9 +167,17 @@ void getimage(int l, int t, int r, int b, void* buf) {
     const long long w = static_cast<long long>(r) - l + 1, h = static_cast<long long>(b) - t + 1;
     out[0] = w & 0xFF, out[1] = (w >> 8) & 0xFF, out[2] = h & 0xFF, out[3] = (h >> 8) & 0xFF;
     out += 4;
-    for (long long row = t; row <= b; ++row)
-        for (long long col = l; col <= r; ++col)
-            *out++ = (col >= 0 && col < screen_w && row >= 0 && row < screen_h) ? fb[row][col] : 0;
+    // Row by row: what lies off the screen reads as 0, the rest is copied.
+    const long long from = std::max(l, 0), to = std::min(r, screen_w - 1);
+    for (long long row = t; row <= b; ++row, out += w) {
+        if (row < 0 || row >= screen_h || from > to) {
+            std::memset(out, 0, static_cast<std::size_t>(w));
+            continue;
+        }
+        std::memset(out, 0, static_cast<std::size_t>(from - l));
+        std::memcpy(out + (from - l), &fb[row][from], static_cast<std::size_t>(to - from + 1));
+        std::memset(out + (to - l + 1), 0, static_cast<std::size_t>(r - to));
+    }
 }
 
 void putimage(int x, int y, const void* buf, int) {
@@ -177,9 +185,15 @@ void putimage(int x, int y, const void* buf, int) {
     const int w = in[0] | in[1] << 8, h = in[2] | in[3] << 8;
     in += 4;
     ++version;
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col)
-            plot(static_cast<long long>(x) + col, static_cast<long long>(y) + row, *in++);
+    // Row by row, each cut to the clip rectangle.
+    const long long from = std::max<long long>(x, clip.l);
+    const long long to = std::min<long long>(static_cast<long long>(x) + w - 1, clip.r);
+    if (from > to) return;
+    for (long long row = 0; row < h; ++row, in += w) {
+        const long long py = static_cast<long long>(y) + row;
+        if (py < clip.t || py > clip.b) continue;
+        std::memcpy(&fb[py][from], in + (from - x), static_cast<std::size_t>(to - from + 1));
+    }
 }
 
 const std::uint8_t* framebuffer() {

@@ -167,9 +167,21 @@ class Screen:
             math.floor(r['top'] + (y + 0.5) * r['height'] / SCREEN_H))
         actions.perform()
 
+    def nudge(self, dx, dy):
+        """A move by so many screen pixels from where the pointer is."""
+        size = self.canvas.size
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_by(round(dx * size['width'] / SCREEN_W),
+                                       round(dy * size['height'] / SCREEN_H))
+        actions.perform()
+
+    def press(self):
+        """A click where the pointer is."""
+        ActionChains(self.driver).click().perform()
+
     def click(self, x, y):
         self.move(x, y)
-        ActionChains(self.driver).click().perform()
+        self.press()
 
     def keys(self, text):
         ActionChains(self.driver).send_keys(text).perform()

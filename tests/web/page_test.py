@@ -22,7 +22,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 DATA = b'1.5 2 0.5 1\n3 4 -1 0.5\n6 7.25 0.75 -1.5\n8 2 -0.5 -0.5\n'
 
 LOAD, SAVE, REC = (60, 32), (100, 32), (130, 32)
-BMP, QUIT, ZOOM_IN = (100, 45), (140, 45), (49, 62)
+BMP, QUIT, ZOOM_IN, PAN = (100, 45), (140, 45), (49, 62), (79, 77)
 
 
 def typed(*entries):
@@ -42,6 +42,11 @@ JOURNEY = [
     ('loaded', [('click', *LOAD)] + typed('field.dat')),
     ('zoomed', [('click', *ZOOM_IN)]),
     ('drawn', [('click', 300, 200), ('move', 340, 160), ('click', 360, 150)]),
+    # The pan parks the pointer at the centre and follows its movement from
+    # there; where the page's pointer is when the pan ends is its own, so the
+    # step ends with a move to a known place.
+    ('panned', [('click', *PAN), ('parked', 320, 240)] + [('nudge', 6, 4)] * 3 +
+     [('press',), ('move', 5, 450)]),
     ('typed', [('click', *REC)] + typed('0.5', '-1.5', '2', '3', '')),
     ('saved', [('click', *SAVE)] + typed('out.dat')),
     ('exported', [('click', *BMP)] + typed('PICTURE')),
@@ -51,13 +56,23 @@ DOWNLOADS = {'saved': 'out.dat', 'exported': 'PICTURE.BMP'}
 
 
 def replay_script(journey):
-    """The journey as web_replay reads it; files are put in its directory
-    beforehand."""
-    lines = []
+    """The journey as web_replay reads it, in screen positions: a nudge is a
+    move from where the pointer was, a press a click where it is, and where
+    the program parks the pointer its next reading finds it, as in a window.
+    Files are put in its directory beforehand."""
+    lines, x, y = [], 0, 0
     for name, actions in journey:
         lines.append('step ' + name)
         for verb, *args in actions:
-            if verb != 'open':
+            if verb in ('click', 'move', 'parked'):
+                x, y = args
+            if verb == 'nudge':
+                x, y = x + args[0], y + args[1]
+            if verb in ('nudge', 'parked'):
+                lines.append('move %d %d' % (x, y))
+            elif verb == 'press':
+                lines.append('click %d %d' % (x, y))
+            elif verb != 'open':
                 lines.append(' '.join([verb] + [str(a) for a in args]))
     return '\n'.join(lines) + '\n'
 
@@ -67,6 +82,10 @@ def act(driver, screen, verb, *args, files=None):
         screen.click(*args)
     elif verb == 'move':
         screen.move(*args)
+    elif verb == 'nudge':
+        screen.nudge(*args)
+    elif verb == 'press':
+        screen.press()
     elif verb == 'keys':
         screen.keys(args[0])
     elif verb == 'key':
@@ -100,7 +119,9 @@ def downloaded(directory, name):
 
 
 def page_cpu(driver, seconds):
-    """The page's processor time over the next seconds, in seconds."""
+    """The page's processor time over the next seconds, in seconds, once the
+    work of the last step has died down."""
+    time.sleep(1)
     driver.execute_cdp_cmd('Performance.enable', {})
 
     def process_time():

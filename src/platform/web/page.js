@@ -85,9 +85,10 @@ var page = (function () {
   // Buttons as the mouse driver numbers them: 1 left, 2 right, 4 middle,
   // which is how pointer events number them too.
   function pointer(e) {
+    // While the pointer is locked it cannot be captured, nor does it need to be.
     if (e.type === 'pointerdown') {
       canvas.focus();
-      canvas.setPointerCapture(e.pointerId);
+      if (document.pointerLockElement !== canvas) canvas.setPointerCapture(e.pointerId);
     }
     e.preventDefault();
     track(e);

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""The browser page in headless Chromium on this machine: load to the first
+frame of the panel (ten fresh loads, the browser cache off), the size of
+everything the page loads, and the processor time while it waits for a click.
+
+  python3 bench/web_page.py [build-web]      (build-web comes from make web)"""
+
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
+import browser  # noqa: E402
+
+SIZES = '''
+const all = performance.getEntriesByType('navigation').concat(
+    performance.getEntriesByType('resource'));
+return all.map(e => [e.name.split('/').pop(), e.encodedBodySize]);
+'''
+
+
+def main():
+    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    page_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, 'build-web')
+    with browser.served(page_dir) as url, \
+            browser.chromium(tempfile.mkdtemp(prefix='sagix-bench-')) as driver:
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        loads = []
+        for _ in range(10):
+            driver.get(url + 'index.html')
+            loads.append(browser.wait_for('the first frame', lambda: (
+                lambda t: t if t >= 0 else None)(driver.execute_script('return page.first_paint()'))))
+        sizes = driver.execute_script(SIZES)
+        browser.wait_idle(driver)
+        time.sleep(1)
+        driver.execute_cdp_cmd('Performance.enable', {})
+
+        def process_time():
+            metrics = driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+            return next(m['value'] for m in metrics if m['name'] == 'ProcessTime')
+        start = process_time()
+        time.sleep(5)
+        idle = process_time() - start
+    print('load to the first frame of the panel: median %.0f ms, slowest %.0f ms (10 loads)'
+          % (statistics.median(loads), max(loads)))
+    print('page size: %.0f KB in all (%s)' % (
+        sum(s for _, s in sizes) / 1024, ', '.join('%s %.0f KB' % (n, s / 1024) for n, s in sizes)))
+    print('waiting for a click: %.2f %% of a core over 5 s' % (idle / 5 * 100))
+
+
+if __name__ == '__main__':
+    main()
