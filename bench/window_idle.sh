@@ -1,16 +1,17 @@
 # The real window under Xvfb: time from start to the first frame that shows
-# the panel, CPU used while it waits for a click, and the peak memory.
-# Usage: bash bench/window_idle.sh [path/to/build/sagix]
+# the panel, CPU used while it waits for a click, and the peak memory. The
+# screen is 1024 x 768 unless given: 1600x1200 gives the window scale 2.
+# Usage: bash bench/window_idle.sh [path/to/build/sagix] [WxH]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../tests/e2e/lib.sh"
 bin=$(realpath "${1:-$here/../build/sagix}")
 
-e2e_start_xvfb
+e2e_start_xvfb "${2:-1024x768}"
 
 # Start to first frame: the program is started from a small Xlib client that
-# then reads one pixel of its window every millisecond, until the light grey
-# face of the title button is there.
+# then reads one pixel of its window every millisecond, (2, 2), which lies on
+# the title button at any scale, until the button's light grey face is there.
 read -r APP_PID window_ms frame_ms < <(
     cd "$E2E_DIR" && python3 - "$bin" <<'EOF'
 import ctypes, subprocess, sys, time
@@ -51,7 +52,7 @@ while win is None and ms() < 10000:
     win = find()
 found = ms()
 while ms() < 10000:
-    img = x.XGetImage(d, win, 1, 1, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
+    img = x.XGetImage(d, win, 2, 2, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
     if img and x.XGetPixel(img, 0, 0) & 0xFFFFFF == 0xAAAAAA:
         break
     if not img:  # not mapped yet, or replaced by a window of its own kind

@@ -74,7 +74,7 @@ void circle(int x, int y, int radius) {
     const std::uint8_t c = low4(draw_colour);
     const long long cx = x, cy = y, r = radius;
     if (cx + r < clip.l || cx - r > clip.r || cy + r < clip.t || cy - r > clip.b) return;
-    ++version;
+    touch(cy - r, cy + r);
     if (cx - r >= clip.l && cx + r <= clip.r && cy - r >= clip.t && cy + r <= clip.b)
         return circle_inside(x, y, radius, c);
     if (r <= 1024)

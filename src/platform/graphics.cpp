@@ -24,6 +24,8 @@ namespace raster {
 
 std::uint8_t fb[screen_h][screen_w];
 std::uint32_t version;
+bool changed[screen_h];
+bool all_changed;
 int draw_colour = 15;
 int fill_colour = 15;
 box clip = {0, 0, screen_w - 1, screen_h - 1};
@@ -101,7 +103,7 @@ void bar(int l, int t, int r, int b) {
     r = std::min(r, clip.r);
     b = std::min(b, clip.b);
     if (l > r || t > b) return;  // wholly outside the clip
-    ++version;
+    touch(t, b);
     for (int row = t; row <= b; ++row) std::memset(&fb[row][l], low4(fill_colour), r - l + 1);
 }
 
@@ -109,7 +111,7 @@ void outtextxy(int x, int y, const char* s) {
     const std::uint8_t c = low4(draw_colour);
     const std::uint64_t solid = 0x0101010101010101ULL * c;
     const bool rows_inside = y >= clip.t && y <= clip.b - 7;
-    ++version;
+    touch(y, y + 7LL);
     for (long long cx = x; *s; ++s, cx += 8) {
         if (cx > clip.r) break;
         if (cx + 7 < clip.l) continue;
@@ -145,7 +147,7 @@ int getpixel(int x, int y) {
 }
 
 void putpixel(int x, int y, int c) {
-    ++version;
+    touch(y, y);
     plot(x, y, low4(c));
 }
 
@@ -184,7 +186,7 @@ void putimage(int x, int y, const void* buf, int) {
     const auto* in = static_cast<const std::uint8_t*>(buf);
     const int w = in[0] | in[1] << 8, h = in[2] | in[3] << 8;
     in += 4;
-    ++version;
+    touch(y, static_cast<long long>(y) + h - 1);
     // Row by row, each cut to the clip rectangle.
     const long long from = std::max<long long>(x, clip.l);
     const long long to = std::min<long long>(static_cast<long long>(x) + w - 1, clip.r);
@@ -203,12 +205,20 @@ std::uint32_t frame_version() {
     return version;
 }
 
+int take_changed_rows(bool rows[screen_h]) {
+    int count = 0;
+    for (int row = 0; row < screen_h; ++row) count += rows[row] = changed[row];
+    std::memset(changed, 0, sizeof changed);
+    all_changed = false;
+    return count;
+}
+
 void clear_device() {
     std::memset(fb, 0, sizeof fb);
     draw_colour = 15;
     fill_colour = 15;
     clip_to_screen();
-    ++version;
+    touch(0, screen_h - 1);
 }
 
 }  // namespace sagix

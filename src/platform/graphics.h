@@ -65,6 +65,12 @@ void putimage(int x, int y, const void* buf, int op);  // op 0: copy
 // with default settings.
 const std::uint8_t* framebuffer();
 std::uint32_t frame_version();
+
+// The rows that drawing may have changed since the last call: sets rows[k]
+// (screen_h of them) for each such row k and clears the rest, forgets them,
+// and returns how many there were. A backend takes them when it shows the
+// framebuffer, and converts only those rows.
+int take_changed_rows(bool rows[screen_h]);
 void clear_device();
 
 }  // namespace sagix

@@ -1,6 +1,6 @@
 // What the raster device's own files share: the framebuffer, the counter
-// that moves whenever it changes, the current colours and the clip
-// rectangle. Nothing outside src/platform includes it but the tests.
+// that moves whenever it changes and the rows that did, the current colours
+// and the clip rectangle. Nothing outside src/platform includes it but the tests.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,8 @@ namespace sagix::raster {
 
 extern std::uint8_t fb[screen_h][screen_w];  // colour numbers 0..15
 extern std::uint32_t version;                // moves on every drawing call
+extern bool changed[screen_h];               // rows drawn on since the backend took them
+extern bool all_changed;                     // and every row is among them
 extern int draw_colour;
 extern int fill_colour;
 
@@ -32,6 +34,18 @@ inline std::uint8_t* pixels() {
 
 inline bool in_clip(long long px, long long py) {
     return px >= clip.l && px <= clip.r && py >= clip.t && py <= clip.b;
+}
+
+// Every drawing call says which rows it may write before it writes them:
+// rows top..bottom, as far as they lie inside the clip. A repaint starts by
+// covering every row, so marking stops costing anything after that.
+inline void touch(long long top, long long bottom) {
+    ++version;
+    if (all_changed) return;
+    if (top < clip.t) top = clip.t;
+    if (bottom > clip.b) bottom = clip.b;
+    if (top == 0 && bottom == screen_h - 1) all_changed = true;
+    for (long long row = top; row <= bottom; ++row) changed[row] = true;
 }
 
 inline void plot(long long x, long long y, std::uint8_t c) {

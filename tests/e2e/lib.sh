@@ -15,7 +15,8 @@
 #   e2e_wait_file NAME S      waits at most S seconds for $E2E_DIR/NAME; 1 on timeout
 #   e2e_app_files             the names in $E2E_DIR but the helpers' own, sorted, one a line
 #   e2e_shot [PNG]            screenshot (kept for e2e_pixel); also as PNG if named (needs convert)
-#   e2e_pixel X Y             colour of logical pixel (X, Y) in the last shot, as RRGGBB
+#   e2e_pixel X Y [DX DY]     colour of logical pixel (X, Y) in the last shot, as RRGGBB; of
+#                             the screen pixel (DX, DY) within its SCALE x SCALE block if given
 #   e2e_wait_pixel X Y RGB S  shoots until (X, Y) shows RGB, at most S seconds; 1 on timeout
 #   e2e_close_window          asks the window to close, as a window manager's close button does
 #   e2e_wait_exit S           waits at most S seconds for the program; sets APP_STATUS
@@ -157,7 +158,7 @@ e2e_shot() {
 }
 
 e2e_pixel() {
-    local sx=$((WIN_X + $1 * SCALE)) sy=$((WIN_Y + $2 * SCALE)) b
+    local sx=$((WIN_X + $1 * SCALE + ${3:-0})) sy=$((WIN_Y + $2 * SCALE + ${4:-0})) b
     b=($(od -An -tx1 -j $((E2E_XWD_DATA + sy * E2E_XWD_LINE + sx * E2E_XWD_BYTES)) \
         -N "$E2E_XWD_BYTES" "$E2E_DIR/shot.xwd"))
     if [ "$E2E_XWD_ORDER" = 0 ]; then

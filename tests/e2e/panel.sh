@@ -1,6 +1,6 @@
 # The real window: the control panel as it reaches the screen, the read-out
-# following the pointer, QUIT, the window's own close button, and the integer
-# scale on a larger desktop.
+# following the pointer, QUIT, the window's own close button, the integer
+# scale on a larger desktop, and a larger window letterboxed.
 # Usage: bash panel.sh path/to/build/sagix
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -41,15 +41,21 @@ probes="
 5 390 000000
 "
 
+# Every screen pixel of a probe's block shows its colour: the picture is
+# scaled crisply.
 check_probes() {
-    local px py want rest got bad=0
+    local px py want rest got bad=0 dx dy
     while read -r px py want rest; do
         [ -n "$px" ] || continue
-        got=$(e2e_pixel "$px" "$py")
-        if [ "$got" != "$want" ]; then
-            echo "($px, $py) at scale $SCALE: $got, expected $want ($rest)" >&2
-            bad=1
-        fi
+        for dx in $(seq 0 $((SCALE - 1))); do
+            for dy in $(seq 0 $((SCALE - 1))); do
+                got=$(e2e_pixel "$px" "$py" "$dx" "$dy")
+                if [ "$got" != "$want" ]; then
+                    echo "($px, $py) +($dx, $dy) at scale $SCALE: $got, expected $want ($rest)" >&2
+                    bad=1
+                fi
+            done
+        done
     done <<<"$probes"
     [ $bad = 0 ] || e2e_fail "the panel differs at the probes above"
 }
@@ -85,6 +91,19 @@ start
 [ "$SCALE" = 2 ] || e2e_fail "scale $SCALE on a 1600x1200 screen"
 e2e_shot
 check_probes
+
+# A window made larger keeps scale 2, centred on black, and the pointer's
+# readings follow the picture.
+xdotool windowsize "$WIN" 1400 1000
+sleep 0.5
+WIN_X=$((WIN_X + 60)) WIN_Y=$((WIN_Y + 20))
+e2e_move 208 96
+sleep 0.3
+e2e_shot
+check_probes
+[ "$(e2e_pixel 0 0 -1 -1)$(e2e_pixel 639 479 2 2)" = 000000000000 ] || e2e_fail "no black border"
+[ "$(e2e_pixel 46 371)$(e2e_pixel 47 371)" = AAAAAA000000 ] || e2e_fail "read-out X is not 1.000"
+[ "$(e2e_pixel 45 381)$(e2e_pixel 46 381)" = AAAAAA000000 ] || e2e_fail "read-out Y is not 2.000"
 e2e_close_window
 e2e_wait_exit 10
 [ "$APP_STATUS" = 0 ] || e2e_fail "closing the window ended with status $APP_STATUS"

@@ -2,7 +2,8 @@
 // fits the desktop, the system cursor as the mouse cursor, and SDL's events
 // turned into pointer readings and PC key codes. Waits block on the event
 // queue, so an idle program costs nothing; a changed framebuffer is presented
-// at the next driver call, but never faster than the display refreshes.
+// at the next driver call, but never faster than the display refreshes: a
+// present is due one refresh interval after the previous one was.
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/icon.h"
+#include "platform/sdl/present.h"
 
 namespace sagix {
 
@@ -20,12 +22,10 @@ namespace {
 
 struct window_state {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
     std::uint32_t shown = 0;       // frame_version() last presented
-    bool stale = true;             // the window needs a present whatever the version
-    Uint32 last_present = 0;       // SDL ticks
-    Uint32 interval = 16;          // ms between presents: one display refresh
+    bool stale = true;             // the window needs a whole present whatever the version
+    Uint64 due = 0;                // performance counter when the next present may begin
+    Uint64 interval = 0;           // counts between presents: one display refresh
     MouseState now{0, 0, 0};       // as the events left it
     MouseState returned{0, 0, 0};  // last reading handed to the program
     MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
@@ -41,25 +41,30 @@ bool dirty() {
     return w.stale || frame_version() != w.shown;
 }
 
+// The frame clock runs from the start of each present, so that presenting
+// takes nothing from the interval, and keeps its beat: the next present is due
+// one interval after this one was due, so a wait that wakes a little late
+// does not delay every later frame, and a steady stream of changes is shown
+// at the display's rate. After a pause it starts again from now.
 void present() {
-    static std::uint32_t pixels[screen_w * screen_h];
-    const std::uint8_t* fb = framebuffer();
-    for (int k = 0; k < screen_w * screen_h; ++k) pixels[k] = palette[fb[k]];
-    SDL_UpdateTexture(w.texture, nullptr, pixels, screen_w * 4);
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
-    SDL_RenderPresent(w.renderer);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    w.due = now - w.due < w.interval ? w.due + w.interval : now + w.interval;
+    if (w.stale)
+        sdl::present_whole();
+    else
+        sdl::present_changed();
     w.shown = frame_version();
     w.stale = false;
-    w.last_present = SDL_GetTicks();
 }
 
-// Milliseconds until a pending present is due; -1 when nothing is pending.
+// Milliseconds until a pending present is due, rounded up; -1 when nothing is
+// pending.
 int present_due() {
     if (!dirty()) return -1;
-    const Uint32 since = SDL_GetTicks() - w.last_present;
-    return since >= w.interval ? 0 : static_cast<int>(w.interval - since);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= w.due) return 0;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    return static_cast<int>(((w.due - now) * 1000 + freq - 1) / freq);
 }
 
 void present_if_due() {
@@ -133,13 +138,22 @@ void text_in(const char* text) {
         if (static_cast<unsigned char>(*c) < 128) push_key(static_cast<unsigned char>(*c));
 }
 
+// A window position as a screen pixel, kept on the screen.
+void point_at(int wx, int wy) {
+    const sdl::placement at = sdl::picture_place();
+    const auto screen = [&](int v, int from, int size) {
+        return std::clamp(v < from ? -1 : (v - from) / at.scale, 0, size - 1);
+    };
+    w.now.x = screen(wx, at.left, screen_w);
+    w.now.y = screen(wy, at.top, screen_h);
+}
+
 void handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             exit_program(0);
         case SDL_MOUSEMOTION:
-            w.now.x = std::clamp(e.motion.x, 0, screen_w - 1);
-            w.now.y = std::clamp(e.motion.y, 0, screen_h - 1);
+            point_at(e.motion.x, e.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -147,8 +161,7 @@ void handle(const SDL_Event& e) {
                             : e.button.button == SDL_BUTTON_RIGHT  ? 2
                             : e.button.button == SDL_BUTTON_MIDDLE ? 4
                                                                    : 0;
-            w.now.x = std::clamp(e.button.x, 0, screen_w - 1);
-            w.now.y = std::clamp(e.button.y, 0, screen_h - 1);
+            point_at(e.button.x, e.button.y);
             if (e.type == SDL_MOUSEBUTTONDOWN) {
                 if (!w.pressed.buttons) w.pressed = w.now;
                 w.pressed.buttons |= bit;
@@ -194,11 +207,14 @@ bool same(const MouseState& a, const MouseState& b) {
     return a.buttons == b.buttons && a.x == b.x && a.y == b.y;
 }
 
-Uint32 refresh_interval(int display) {
+// One refresh of the display in performance counts; 16.7 ms, a 60 Hz
+// refresh, when the display does not say (Xvfb reports 0).
+Uint64 refresh_interval(int display) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-        return static_cast<Uint32>(1000 / mode.refresh_rate);
-    return 16;
+        return freq / static_cast<Uint64>(mode.refresh_rate);
+    return freq * 167 / 10000;
 }
 
 int fitting_scale(int display) {
@@ -237,22 +253,15 @@ bool open_display() {
     const int scale = fitting_scale(0);
     w.window = SDL_CreateWindow("sagix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 screen_w * scale, screen_h * scale, SDL_WINDOW_RESIZABLE);
-    // A 640 x 480 picture in 16 colours needs no GPU: the software renderer
-    // is ready in a few milliseconds, where an OpenGL context can take more
-    // than a hundred. Without a window framebuffer, any renderer will do.
+    // A 640 x 480 picture in 16 colours needs no GPU: it is scaled straight
+    // into the window's own pixels (shared memory on X11), which are ready in
+    // a few milliseconds, where an OpenGL context can take more than a hundred.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (w.window) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-    if (w.window && !w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-    if (w.renderer)
-        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, screen_w, screen_h);
-    if (!w.texture) {
+    if (!w.window || !sdl::start_presenting(w.window)) {
         close_display();
         return false;
     }
     set_icon();
-    SDL_RenderSetLogicalSize(w.renderer, screen_w, screen_h);
-    SDL_RenderSetIntegerScale(w.renderer, SDL_TRUE);
     w.interval = refresh_interval(SDL_GetWindowDisplayIndex(w.window));
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
@@ -261,8 +270,7 @@ bool open_display() {
 }
 
 void close_display() {
-    if (w.texture) SDL_DestroyTexture(w.texture);
-    if (w.renderer) SDL_DestroyRenderer(w.renderer);
+    sdl::stop_presenting();
     if (w.window) SDL_DestroyWindow(w.window);
     w = window_state{};
     SDL_Quit();
@@ -315,9 +323,8 @@ MouseState mouse_read() {
 }
 
 void mouse_set(int x, int y) {
-    int wx = x, wy = y;
-    SDL_RenderLogicalToWindow(w.renderer, x, y, &wx, &wy);
-    SDL_WarpMouseInWindow(w.window, wx, wy);
+    const sdl::placement at = sdl::picture_place();
+    SDL_WarpMouseInWindow(w.window, at.left + x * at.scale, at.top + y * at.scale);
     w.now.x = std::clamp(x, 0, screen_w - 1);
     w.now.y = std::clamp(y, 0, screen_h - 1);
 }
