@@ -1,7 +1,8 @@
 // The services below the program: the display, the mouse driver, the key
-// reader, the clock and the exit. Two backends implement them, chosen at link
-// time: sdl/ for the real window and script/ for the tests. A backend only
-// reports raw facts; what a press means is the program's business.
+// reader, the clock and the exit. Three backends implement them, chosen at
+// link time: sdl/ for the real window, web/ for the browser page and script/
+// for the tests. A backend only reports raw facts; what a press means is the
+// program's business.
 #pragma once
 
 namespace sagix {

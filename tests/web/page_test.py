@@ -4,6 +4,7 @@
   page_test.py journey PAGE_DIR WEB_REPLAY   a user's journey; after every step
       the canvas equals the screen the native program shows after the same
       input, and the files downloaded equal the files it writes
+  page_test.py held PAGE_DIR WEB_REPLAY      a held button repeats its command
   page_test.py files PAGE_DIR                the page's files: open, drop,
       delete, the size limit, and what stays for the next visit
   page_test.py no_canvas PAGE_DIR            a page without a 2-D canvas
@@ -17,6 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 DATA = b'1.5 2 0.5 1\n3 4 -1 0.5\n6 7.25 0.75 -1.5\n8 2 -0.5 -0.5\n'
@@ -39,7 +41,7 @@ JOURNEY = [
     ('splash', []),
     ('closed', [('click', 5, 450)]),
     ('opened', [('open', 'field.dat')]),
-    ('loaded', [('click', *LOAD)] + typed('field.dat')),
+    ('loaded', [('click', *LOAD), ('keys', 'field.datq'), ('key', 8)] + typed('')),
     ('zoomed', [('click', *ZOOM_IN)]),
     ('drawn', [('click', 300, 200), ('move', 340, 160), ('click', 360, 150)]),
     # The pan parks the pointer at the centre and follows its movement from
@@ -89,7 +91,7 @@ def act(driver, screen, verb, *args, files=None):
     elif verb == 'keys':
         screen.keys(args[0])
     elif verb == 'key':
-        screen.keys({13: Keys.ENTER}[args[0]])
+        screen.keys({13: Keys.ENTER, 8: Keys.BACK_SPACE}[args[0]])
     elif verb == 'open':
         open_files(driver, [os.path.join(files, name) for name in args])
 
@@ -210,6 +212,41 @@ def journey(page_dir, replay):
     return failures
 
 
+def held(page_dir, replay):
+    """Z+ held down for a second and a half repeats: the canvas is then the
+    native screen after some number of Z+ clicks, more than one."""
+    work = tempfile.mkdtemp(prefix='sagix-held-')
+    frames = os.path.join(work, 'frames')
+    os.mkdir(frames)
+    clicks = 60
+    steps = [('closed', [('click', 5, 450)])] + [
+        ('zoomed%d' % k, [('click', *ZOOM_IN)]) for k in range(1, clicks + 1)]
+    with open(os.path.join(work, 'journey'), 'w') as f:
+        f.write(replay_script(steps + [('ended', [('click', *QUIT)])]))
+    run = subprocess.run([replay, os.path.join(work, 'journey'), frames], cwd=work,
+                         capture_output=True, text=True, timeout=120)
+    if run.returncode != 0:
+        return ['the native replay failed (%d): %s' % (run.returncode, run.stderr)]
+    with browser.served(page_dir) as url, \
+            browser.chromium(os.path.join(work, 'downloads')) as driver:
+        driver.get(url + 'index.html')
+        screen = browser.Screen(driver)
+        browser.wait_idle(driver)
+        screen.click(5, 450)
+        browser.wait_idle(driver)
+        screen.move(*ZOOM_IN)
+        ActionChains(driver).click_and_hold().perform()
+        time.sleep(1.5)
+        ActionChains(driver).release().perform()
+        browser.wait_idle(driver)
+        shown = browser.canvas_colours(driver)
+    for k in range(1, clicks + 1):
+        if shown == read(os.path.join(frames, 'zoomed%d.fb' % k)):
+            print('held for 1.5 s: as %d clicks' % k)
+            return [] if k > 1 else ['a held Z+ did not repeat']
+    return ['after Z+ held, the canvas is not the native screen after 1 to %d clicks' % clicks]
+
+
 def write(path, data, size=None):
     with open(path, 'wb') as f:
         f.write(data)
@@ -309,7 +346,7 @@ def no_canvas(page_dir):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ('journey', 'files', 'no_canvas'):
+    if len(sys.argv) < 3 or sys.argv[1] not in ('journey', 'held', 'files', 'no_canvas'):
         print(__doc__)
         return 2
     failures = globals()[sys.argv[1]](*sys.argv[2:])
