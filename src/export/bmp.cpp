@@ -50,10 +50,12 @@ bool write_image(const char* name, const unsigned char* buf1, const unsigned cha
     return finish_write(out);
 }
 
-enum class outcome { no_memory, written, not_written };
+enum class outcome { no_memory, unreadable_template, written, not_written };
 
 // The header from the template open in fp, which it closes, then the plot
 // area, read and blanked, all in memory before the file name is written.
+// A template whose reading fails is as good as none: the screen is not
+// touched.
 outcome save_plot(const char* name) {
     auto* buf1 = static_cast<unsigned char*>(std::malloc(header_size + half_size));
     auto* buf2 = static_cast<unsigned char*>(std::malloc(half_size));
@@ -62,10 +64,11 @@ outcome save_plot(const char* name) {
         std::fseek(fp, 0, SEEK_SET);
         // A short template leaves EOF, cut to a byte, in the bytes it lacks.
         for (long p = 0; p < header_size; ++p) buf1[p] = static_cast<unsigned char>(std::fgetc(fp));
+        if (std::ferror(fp)) result = outcome::unreadable_template;
     }
     std::fclose(fp);
     fp = nullptr;
-    if (buf1 && buf2) {
+    if (buf1 && buf2 && result != outcome::unreadable_template) {
         read_half(buf1, header_size, 479, 240);
         read_half(buf2, 0, 239, 0);
         result = write_image(name, buf1, buf2) ? outcome::written : outcome::not_written;
@@ -88,9 +91,8 @@ void bmp() {
     } else {
         const std::string name = std::string(f) + ".BMP";
         const outcome done = save_plot(name.c_str());
-        if (done != outcome::no_memory) {
-            repaint();
-        }
+        if (done == outcome::written || done == outcome::not_written) repaint();
+        if (done == outcome::unreadable_template) show_failure(" BMP.HDR file is required");
         if (done == outcome::not_written) show_failure((name + " file write error").c_str());
     }
     release_button(button::bmp);

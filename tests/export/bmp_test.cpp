@@ -197,6 +197,29 @@ TEST_F(Bmp, ATemplateThatIsNotAFileCountsAsMissing) {
     }
 }
 
+// A template whose reading fails (here a link to /proc/self/mem, whose start
+// no page backs) is as good as none, not a header of 0xFF bytes.
+TEST_F(Bmp, ATemplateThatCannotBeReadCountsAsMissing) {
+    std::FILE* probe = std::fopen("/proc/self/mem", "r");
+    const bool fails = probe && std::fgetc(probe) == EOF && std::ferror(probe);
+    if (probe) std::fclose(probe);
+    if (!fails) GTEST_SKIP() << "/proc/self/mem reads without an error here";
+    fs::remove("BMP.HDR");
+    fs::create_symlink("/proc/self/mem", "BMP.HDR");
+    setup();
+    fill_plot(3);
+    const test::pixels before = test::grab();
+    export_as("PICTURE");
+    EXPECT_TRUE(test::same_pixels(test::grab(), before));
+    EXPECT_EQ(files_here(), std::vector<std::string>{"BMP.HDR"});
+    EXPECT_EQ(script::samples_left(), 1);  // the press closed the message
+    EXPECT_EQ(fp, nullptr);
+    script::enter("PICTURE");
+    EXPECT_THROW(bmp(), script::script_end);
+    const test::pixels shown = test::grab(panel);
+    EXPECT_TRUE(test::same_pixels(shown, failure_panel(" BMP.HDR file is required"), panel));
+}
+
 TEST_F(Bmp, ReplacedImageKeepsItsOwnerGroupAndMode) {
     if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     write_file("PICTURE.BMP", "old");
