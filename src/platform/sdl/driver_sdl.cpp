@@ -3,7 +3,7 @@
 // turned into pointer readings and PC key codes. Waits block on the event
 // queue, so an idle program costs nothing; a changed framebuffer is presented
 // at the next driver call, but never faster than the display refreshes: a
-// present is due one refresh interval after the previous one was.
+// present is due one refresh interval after the previous one was due.
 #include <SDL.h>
 
 #include <algorithm>
@@ -41,11 +41,12 @@ bool dirty() {
     return w.stale || frame_version() != w.shown;
 }
 
-// The frame clock runs from the start of each present, so that presenting
-// takes nothing from the interval, and keeps its beat: the next present is due
-// one interval after this one was due, so a wait that wakes a little late
-// does not delay every later frame, and a steady stream of changes is shown
-// at the display's rate. After a pause it starts again from now.
+// The frame clock counts from when a present is due, not from when the last
+// one ended, so presenting takes nothing from the interval; and it keeps its
+// beat: the next present is due one interval after this one was, so a wait
+// that wakes a little late does not delay every later frame, and a steady
+// stream of changes is shown at the display's rate. After a pause it starts
+// again from now.
 void present() {
     const Uint64 now = SDL_GetPerformanceCounter();
     w.due = now - w.due < w.interval ? w.due + w.interval : now + w.interval;
