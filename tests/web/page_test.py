@@ -41,7 +41,8 @@ JOURNEY = [
     ('splash', []),
     ('closed', [('click', 5, 450)]),
     ('opened', [('open', 'field.dat')]),
-    ('loaded', [('click', *LOAD), ('keys', 'field.datq'), ('key', 8)] + typed('')),
+    ('loaded', [('click', *LOAD), ('elsewhere', 'zz'), ('keys', 'field.datq'), ('key', 8)] +
+     typed('')),
     ('zoomed', [('click', *ZOOM_IN)]),
     ('drawn', [('click', 300, 200), ('move', 340, 160), ('click', 360, 150)]),
     # The pan parks the pointer at the centre and follows its movement from
@@ -74,7 +75,7 @@ def replay_script(journey):
                 lines.append('move %d %d' % (x, y))
             elif verb == 'press':
                 lines.append('click %d %d' % (x, y))
-            elif verb != 'open':
+            elif verb not in ('open', 'elsewhere'):
                 lines.append(' '.join([verb] + [str(a) for a in args]))
     return '\n'.join(lines) + '\n'
 
@@ -94,6 +95,13 @@ def act(driver, screen, verb, *args, files=None):
         screen.keys({13: Keys.ENTER, 8: Keys.BACK_SPACE}[args[0]])
     elif verb == 'open':
         open_files(driver, [os.path.join(files, name) for name in args])
+    elif verb == 'elsewhere':
+        # Typed while the page, not the screen, has the focus: not the
+        # program's. The focus comes back without a click, which the program
+        # would read as a press.
+        driver.execute_script('document.activeElement.blur()')
+        ActionChains(driver).send_keys(args[0]).perform()
+        driver.execute_script('document.getElementById("screen").focus()')
 
 
 def open_files(driver, paths, expected=None):
@@ -156,7 +164,8 @@ def journey(page_dir, replay):
     if run.returncode != 0:
         return ['the native replay failed (%d): %s' % (run.returncode, run.stderr)]
 
-    with browser.served(page_dir) as url, browser.chromium(downloads) as driver:
+    # A window with room for the screen at twice its size.
+    with browser.served(page_dir) as url, browser.chromium(downloads, 1400, 1400) as driver:
         driver.get(url + 'index.html')
         screen = browser.Screen(driver)
         for name, actions in JOURNEY:
@@ -173,6 +182,11 @@ def journey(page_dir, replay):
                 failures.append('after "%s" the canvas is not the native screen (%s.fb in %s): %s'
                                 % (name, name, frames, diff))
                 print(failures[-1], flush=True)
+            r = driver.execute_script('return arguments[0].getBoundingClientRect().toJSON()',
+                                      screen.canvas)
+            if (r['width'], r['height']) != (1280, 960) or r['left'] % 1 or r['top'] % 1:
+                failures.append('after "%s" the screen is shown at %gx%g+%g+%g' % (
+                    name, r['width'], r['height'], r['left'], r['top']))
             hidden = int(read(os.path.join(frames, name + '.cursor'))) < 0
             cursor = driver.execute_script('return document.getElementById("screen").style.cursor')
             if (cursor == 'none') != hidden:

@@ -247,7 +247,8 @@ var page = (function () {
     canvas.addEventListener(type, pointer);
   canvas.addEventListener('contextmenu', e => e.preventDefault());
   canvas.addEventListener('keydown', key);
-  window.addEventListener('resize', fit);
+  // The stage changes with the window and with the list of files below it.
+  new ResizeObserver(fit).observe(stage);
   document.getElementById('open').addEventListener('change', e => {
     put_files(Array.from(e.target.files)).then(() => { e.target.value = ''; });
   });
