@@ -1,6 +1,7 @@
 // The data file's text both ways: the numbers of a stream read into a store
-// of records, and the program's records written out. The only place that
-// knows how a number is read or written.
+// of records, and the program's records written out. LOAD, SAVE and the
+// fuzz target read and write data files only through here; number_text.h
+// turns the numbers into text and back.
 #pragma once
 
 #include <cstdio>
