@@ -1,9 +1,9 @@
 // The browser page: the framebuffer on the page's canvas, pointer events as
 // the mouse and keydown as PC key codes (both translated by page.js), and
 // every wait handed back to the browser through Asyncify, so the tab stays
-// responsive and a program waiting for a click costs nothing. The picture is
-// painted by the page at its next animation frame after a driver call found
-// it changed.
+// responsive and a program waiting for a click costs nothing. The rows of the
+// picture that changed are painted by the page at its next animation frame
+// after a driver call found them.
 #include <emscripten.h>
 #include <sys/stat.h>
 
@@ -21,7 +21,7 @@ namespace {
 // The page's side of the driver, in page.js.
 EM_JS(int, page_open, (const std::uint32_t* colours), { return page.open(colours); });
 EM_JS(void, page_close, (const void* pixels), { page.close(pixels); });
-EM_JS(void, page_show, (const void* pixels), { page.show(pixels); });
+EM_JS(void, page_show, (const void* pixels, const bool* rows), { page.show(pixels, rows); });
 EM_JS(void, page_cursor, (int shown), { page.cursor(shown); });
 EM_JS(void, page_set_pointer, (int x, int y), { page.set_pointer(x, y); });
 EM_JS(void, page_text_entry, (int on), { page.text_entry(on); });
@@ -45,10 +45,12 @@ struct page_state {
 
 page_state w;
 
+// The page paints only the rows that changed since it was last handed them.
 void show_if_changed() {
     if (frame_version() == w.shown) return;
     w.shown = frame_version();
-    page_show(framebuffer());
+    static bool rows[screen_h];
+    if (take_changed_rows(rows) > 0) page_show(framebuffer(), rows);
 }
 
 void handle(const int* e) {
@@ -109,6 +111,7 @@ bool open_display() {
 }
 
 void close_display() {
+    show_if_changed();
     page_close(framebuffer());
 }
 

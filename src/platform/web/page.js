@@ -15,6 +15,7 @@ var page = (function () {
 
   let ctx = null, image = null, pixels32 = null, lut = null;
   let frame = 0;         // address of the framebuffer in the module's memory
+  const pending = new Uint8Array(height).fill(1);  // rows not painted since they changed
   let painting = false;  // an animation frame is asked for
   let first_paint = -1;  // performance.now() of the first picture
   const events = [];
@@ -46,12 +47,20 @@ var page = (function () {
     canvas.style.top = Math.max(0, Math.floor((h - height * s) / 2)) / dpr + 'px';
   }
 
+  // Each run of changed rows converted and put on the canvas.
   function paint() {
     painting = false;
     if (!ctx) return;
-    const fb = HEAPU8.subarray(frame, frame + width * height);
-    for (let k = 0; k < fb.length; ++k) pixels32[k] = lut[fb[k]];
-    ctx.putImageData(image, 0, 0);
+    for (let top = 0; top < height; ++top) {
+      if (!pending[top]) continue;
+      let bottom = top;
+      while (bottom + 1 < height && pending[bottom + 1]) ++bottom;
+      const fb = HEAPU8.subarray(frame + top * width, frame + (bottom + 1) * width);
+      for (let k = 0, p = top * width; k < fb.length; ++k, ++p) pixels32[p] = lut[fb[k]];
+      pending.fill(0, top, bottom + 1);
+      ctx.putImageData(image, 0, 0, 0, top, width, bottom + 1 - top);
+      top = bottom;
+    }
     if (first_paint < 0) first_paint = performance.now();
   }
 
@@ -285,8 +294,9 @@ var page = (function () {
       paint();
       ctx = null;
     },
-    show(fb) {
+    show(fb, rows) {
       frame = fb;
+      for (let k = 0; k < height; ++k) pending[k] |= HEAPU8[rows + k];
       if (ctx && !painting) {
         painting = true;
         requestAnimationFrame(paint);
