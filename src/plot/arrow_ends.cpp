@@ -44,16 +44,13 @@ std::optional<int> circle_radius(const placed& p) {
     return spoint == 1 ? trunc_int(p.circle_radius) : 0;
 }
 
-// The truncation every value within e of q shares, if they share one. The
+// The truncation every value within e of q shares, if they share one:
+// truncation never decreases, so the two ends of the interval tell. The
 // interval is widened by its own rounding, which the caller's e covers.
 inline std::optional<int> sure_trunc(double q, double e) {
-    const double lo = q - e, hi = q + e;
-    const int t = static_cast<int>(q);
-    const bool sure = t > 0   ? lo >= t && hi < t + 1.0
-                      : t < 0 ? lo > t - 1.0 && hi <= t
-                              : lo > -1.0 && hi < 1.0;
-    if (!sure) return std::nullopt;
-    return t;
+    const int lo = static_cast<int>(q - e), hi = static_cast<int>(q + e);
+    if (lo != hi) return std::nullopt;
+    return lo;
 }
 
 }  // namespace
