@@ -23,7 +23,9 @@ double repaint_us(int mode) {
     clear_device();
     bench::load_field();
     pln_rad = mode;
-    for (int k = 0; k < 20; ++k) {
+    // A second of warming up: the browser compiles the module quickly first
+    // and optimises it in the background.
+    for (const double start = emscripten_get_now(); emscripten_get_now() - start < 1000;) {
         table();
         disp_q();
     }
