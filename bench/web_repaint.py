@@ -14,6 +14,8 @@ import subprocess
 import sys
 import tempfile
 
+# No compiled copy of browser.py left in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
 import browser  # noqa: E402
 

@@ -1,6 +1,7 @@
 """The browser build in headless Chromium: a local server for the page, a
-driver with downloads going to a directory, and the canvas read back as
-colour numbers. Shared by the browser tests and the browser benchmarks."""
+driver with downloads going to a directory, the canvas read back as colour
+numbers, the page's list of files and its processor time. Shared by the
+browser tests and the browser benchmarks."""
 
 import base64
 import contextlib
@@ -185,3 +186,65 @@ class Screen:
 
     def keys(self, text):
         ActionChains(self.driver).send_keys(text).perform()
+
+
+def open_files(driver, paths, expected=None):
+    """The files chosen with the Open control; waits until the expected ones,
+    all by default, are listed."""
+    driver.find_element('id', 'open').send_keys('\n'.join(paths))
+    for name in expected or [os.path.basename(p) for p in paths]:
+        wait_for(name + ' in the list', lambda: listed(driver).get(name))
+
+
+def listed(driver):
+    """The page's list of files: name to the text of its entry."""
+    return driver.execute_script(
+        'const out = {};'
+        'for (const li of document.querySelectorAll("#files li")) out[li.dataset.name] = li.textContent;'
+        'return out;')
+
+
+def downloaded(directory, name):
+    path = os.path.join(directory, name)
+    if os.path.exists(path) and not os.path.exists(path + '.crdownload'):
+        with open(path, 'rb') as f:
+            return f.read()
+    return None
+
+
+def page_cpu(driver, seconds):
+    """The page's processor time over the next seconds, in seconds, once the
+    work of the last step has died down."""
+    time.sleep(1)
+    driver.execute_cdp_cmd('Performance.enable', {})
+
+    def process_time():
+        metrics = driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+        return next(m['value'] for m in metrics if m['name'] == 'ProcessTime')
+    start = process_time()
+    time.sleep(seconds)
+    return process_time() - start
+
+
+def read(path):
+    with open(path, 'rb') as f:
+        return f.read()
+
+
+def run(tests):
+    """Runs the test named by the first argument, with a fresh work directory
+    and the other arguments; prints its failures. The directory stays when
+    it fails."""
+    if len(sys.argv) < 2 or sys.argv[1] not in tests:
+        print('usage: %s {%s} ARGS...' % (sys.argv[0], ','.join(tests)))
+        return 2
+    work = tempfile.mkdtemp(prefix='sagix-%s-' % sys.argv[1])
+    failures = tests[sys.argv[1]](work, *sys.argv[2:])
+    for f in failures:
+        print('FAIL:', f)
+    if failures:
+        print('its files are kept in', work)
+        return 1
+    shutil.rmtree(work)
+    print(sys.argv[1] + ': ok')
+    return 0

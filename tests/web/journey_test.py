@@ -1,24 +1,24 @@
 #!/usr/bin/env python3
-"""The browser build in headless Chromium, from a user's point of view.
+"""A user's journey through the browser build in headless Chromium, against
+the native program on the scripted backend (web_replay) fed the same input.
 
-  page_test.py journey PAGE_DIR WEB_REPLAY   a user's journey; after every step
-      the canvas equals the screen the native program shows after the same
-      input, and the files downloaded equal the files it writes
-  page_test.py held PAGE_DIR WEB_REPLAY      a held button repeats its command
-  page_test.py files PAGE_DIR                the page's files: open, drop,
-      delete, the size limit, and what stays for the next visit
-  page_test.py no_canvas PAGE_DIR            a page without a 2-D canvas
+  journey_test.py journey PAGE_DIR WEB_REPLAY   after every step the canvas
+      equals the native screen, and the files downloaded equal the files it
+      writes
+  journey_test.py held PAGE_DIR WEB_REPLAY      a held button repeats its
+      command as clicks do
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
+# No compiled copy of browser.py left in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+from browser import downloaded, listed, open_files, page_cpu, read  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -106,49 +106,6 @@ def act(driver, screen, verb, *args, files=None):
         driver.execute_script('document.activeElement.blur()')
         ActionChains(driver).send_keys(args[0]).perform()
         driver.execute_script('document.getElementById("screen").focus()')
-
-
-def open_files(driver, paths, expected=None):
-    """The files chosen with the Open control; waits until the expected ones,
-    all by default, are listed."""
-    driver.find_element('id', 'open').send_keys('\n'.join(paths))
-    for name in expected or [os.path.basename(p) for p in paths]:
-        browser.wait_for(name + ' in the list', lambda: listed(driver).get(name))
-
-
-def listed(driver):
-    """The page's list of files: name to the text of its entry."""
-    return driver.execute_script(
-        'const out = {};'
-        'for (const li of document.querySelectorAll("#files li")) out[li.dataset.name] = li.textContent;'
-        'return out;')
-
-
-def downloaded(directory, name):
-    path = os.path.join(directory, name)
-    if os.path.exists(path) and not os.path.exists(path + '.crdownload'):
-        with open(path, 'rb') as f:
-            return f.read()
-    return None
-
-
-def page_cpu(driver, seconds):
-    """The page's processor time over the next seconds, in seconds, once the
-    work of the last step has died down."""
-    time.sleep(1)
-    driver.execute_cdp_cmd('Performance.enable', {})
-
-    def process_time():
-        metrics = driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
-        return next(m['value'] for m in metrics if m['name'] == 'ProcessTime')
-    start = process_time()
-    time.sleep(seconds)
-    return process_time() - start
-
-
-def read(path):
-    with open(path, 'rb') as f:
-        return f.read()
 
 
 def journey(work, page_dir, replay):
@@ -263,118 +220,5 @@ def held(work, page_dir, replay):
     return ['after Z+ held, the canvas is not the native screen after 1 to %d clicks' % clicks]
 
 
-def write(path, data, size=None):
-    with open(path, 'wb') as f:
-        f.write(data)
-        if size is not None:
-            f.truncate(size)
-
-
-def files(work, page_dir):
-    """Open, drop, replace, delete, download again, the size limit, and what
-    the next visit finds."""
-    failures = []
-    downloads, first, second = (os.path.join(work, d) for d in ('downloads', 'first', 'second'))
-    for d in (downloads, first, second):
-        os.mkdir(d)
-    largest = 64 * 1024 * 1024
-    write(os.path.join(first, 'a.dat'), b'1 2 3 4\n')
-    write(os.path.join(first, 'limit.dat'), b'', largest)
-    write(os.path.join(first, 'over.dat'), b'', largest + 1)
-    write(os.path.join(second, 'a.dat'), DATA)
-
-    def check(what, ok):
-        if not ok:
-            failures.append(what)
-            print('FAIL:', what, flush=True)
-
-    def in_files(name):
-        return driver.execute_script(
-            'try { return Array.from(FS.readFile(FS.cwd() + "/" + arguments[0])); }'
-            'catch (e) { return null; }', name)
-
-    with browser.served(page_dir) as url, browser.chromium(downloads) as driver:
-        driver.get(url + 'index.html')
-        browser.wait_idle(driver)
-        open_files(driver, [os.path.join(first, n) for n in ('a.dat', 'over.dat', 'limit.dat')],
-                   ['a.dat', 'limit.dat'])
-        have = listed(driver)
-        check('a file over 64 MB is put in the files', 'over.dat' not in have)
-        message = driver.find_element('id', 'message').text
-        check('the page says of the file over 64 MB: ' + message,
-              'over.dat' in message and '64 MB' in message)
-        check('a file of 64 MB is listed as %r' % have.get('limit.dat'),
-              '(%d bytes)' % largest in have.get('limit.dat', ''))
-
-        open_files(driver, [os.path.join(second, 'a.dat')])
-        check('the second a.dat does not replace the first', bytes(in_files('a.dat')) == DATA)
-        check('a.dat is listed as %r' % listed(driver).get('a.dat'),
-              '(%d bytes)' % len(DATA) in listed(driver).get('a.dat', ''))
-
-        driver.execute_script(
-            'const t = new DataTransfer();'
-            't.items.add(new File(["5 6 7 8\\n"], "dropped.dat"));'
-            'document.body.dispatchEvent(new DragEvent("drop", {dataTransfer: t, bubbles: true,'
-            '                                                   cancelable: true}));')
-        browser.wait_for('dropped.dat in the list', lambda: listed(driver).get('dropped.dat'))
-        check('the dropped file holds %r' % in_files('dropped.dat'),
-              bytes(in_files('dropped.dat') or []) == b'5 6 7 8\n')
-
-        def entry_link(name, text):
-            return driver.find_element(
-                'xpath', '//ul[@id="files"]/li[@data-name="%s"]/a[text()="%s"]' % (name, text))
-        entry_link('dropped.dat', 'delete').click()
-        check('a deleted file is still listed', 'dropped.dat' not in listed(driver))
-        check('a deleted file is still in the files', in_files('dropped.dat') is None)
-
-        entry_link('a.dat', 'download').click()
-        got = browser.wait_for('a.dat downloaded', lambda: downloaded(downloads, 'a.dat'))
-        check('the downloaded a.dat is not the file', got == DATA)
-
-        # The next visit: the files as they were left.
-        driver.refresh()
-        browser.wait_idle(driver)
-        have = listed(driver)
-        check('the next visit lists %s' % sorted(have), sorted(have) == ['a.dat', 'limit.dat'])
-        check('the next visit finds a.dat holding %r' % in_files('a.dat'),
-              bytes(in_files('a.dat') or []) == DATA)
-    return failures
-
-
-def no_canvas(work, page_dir):
-    """A browser that gives the page no 2-D canvas: the graphics start fails."""
-    with browser.served(page_dir) as url, \
-            browser.chromium(work) as driver:
-        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
-            'source': 'HTMLCanvasElement.prototype.getContext = () => null;'})
-        driver.get(url + 'index.html')
-        browser.wait_for('the program to end', lambda: driver.execute_script(
-            'return !!document.getElementById("restart")'))
-        output = driver.find_element('id', 'output').text
-        message = driver.find_element('id', 'message').text
-    failures = []
-    if output != 'Graphics error ...':
-        failures.append('the page shows %r as the program\'s output' % output)
-    if not message.startswith('sagix has ended (status 1).'):
-        failures.append('the page says ' + message)
-    return failures
-
-
-def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ('journey', 'held', 'files', 'no_canvas'):
-        print(__doc__)
-        return 2
-    work = tempfile.mkdtemp(prefix='sagix-%s-' % sys.argv[1])
-    failures = globals()[sys.argv[1]](work, *sys.argv[2:])
-    for f in failures:
-        print('FAIL:', f)
-    if failures:
-        print('its files are kept in', work)
-        return 1
-    shutil.rmtree(work)
-    print(sys.argv[1] + ': ok')
-    return 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(browser.run({'journey': journey, 'held': held}))
