@@ -14,6 +14,7 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/icon.h"
+#include "platform/pointer_log.h"
 #include "platform/sdl/present.h"
 
 namespace sagix {
@@ -22,15 +23,12 @@ namespace {
 
 struct window_state {
     SDL_Window* window = nullptr;
-    std::uint32_t shown = 0;       // frame_version() last presented
-    bool stale = true;             // the window needs a whole present whatever the version
-    Uint64 due = 0;                // performance counter when the next present may begin
-    Uint64 interval = 0;           // counts between presents: one display refresh
-    MouseState now{0, 0, 0};       // as the events left it
-    MouseState returned{0, 0, 0};  // last reading handed to the program
-    MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
-    int lifted = 0;                // buttons let go since that reading
-    int count = -1;                // cursor visibility count
+    std::uint32_t shown = 0;  // frame_version() last presented
+    bool stale = true;        // the window needs a whole present whatever the version
+    Uint64 due = 0;           // performance counter when the next present may begin
+    Uint64 interval = 0;      // counts between presents: one display refresh
+    pointer_log mouse;        // the pointer since the program's last reading
+    int count = -1;           // cursor visibility count
     std::deque<int> keys;
     bool reading = false;  // the program is reading text
 };
@@ -145,8 +143,7 @@ void point_at(int wx, int wy) {
     const auto screen = [&](int v, int from, int size) {
         return std::clamp(v < from ? -1 : (v - from) / at.scale, 0, size - 1);
     };
-    w.now.x = screen(wx, at.left, screen_w);
-    w.now.y = screen(wy, at.top, screen_h);
+    w.mouse.move_to(screen(wx, at.left, screen_w), screen(wy, at.top, screen_h));
 }
 
 void handle(const SDL_Event& e) {
@@ -163,14 +160,7 @@ void handle(const SDL_Event& e) {
                             : e.button.button == SDL_BUTTON_MIDDLE ? 4
                                                                    : 0;
             point_at(e.button.x, e.button.y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) {
-                if (!w.pressed.buttons) w.pressed = w.now;
-                w.pressed.buttons |= bit;
-                w.now.buttons |= bit;
-            } else {
-                w.now.buttons &= ~bit;
-                w.lifted |= bit;
-            }
+            w.mouse.button(bit, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
         case SDL_KEYDOWN:
@@ -202,10 +192,6 @@ void wait_event(int limit_ms) {
     if (got) handle(e);
     pump();
     present_if_due();
-}
-
-bool same(const MouseState& a, const MouseState& b) {
-    return a.buttons == b.buttons && a.x == b.x && a.y == b.y;
 }
 
 // One refresh of the display in performance counts; 16.7 ms, a 60 Hz
@@ -293,41 +279,18 @@ void mouse_hide() {
     SDL_ShowCursor(SDL_DISABLE);
 }
 
-// Returns at once while a button is down or something changed since the last
-// reading; otherwise waits for the next event, so polling loops sleep. A press
-// released again before this reading is still reported, where it happened, so
-// a quick click is never lost.
+// Waits for an event only when nothing happened since the last reading, so
+// polling loops sleep; a frame due is presented first.
 MouseState mouse_read() {
     pump();
     present_if_due();
-    // A button the last reading found down, let go and pressed again since
-    // (a quick second click while a command ran): this reading reports it
-    // up, so that the program sees the second press as a press of its own.
-    if (w.returned.buttons & w.lifted & w.pressed.buttons) {
-        w.returned.buttons &= ~w.lifted;
-        w.lifted = 0;
-        return w.returned;
-    }
-    while (!w.now.buttons && !w.pressed.buttons && same(w.now, w.returned)) wait_event(-1);
-    // A button held still, over a spot with no command, would otherwise spin
-    // the command loop: a reading that would repeat the last one waits up to
-    // a millisecond for news, next to the 50 ms every command pauses anyway.
-    if (w.now.buttons && same(w.now, w.returned)) wait_event(1);
-    w.returned = w.now;
-    if (w.pressed.buttons & ~w.now.buttons) {
-        w.returned = w.pressed;
-        w.returned.buttons |= w.now.buttons;
-    }
-    w.pressed = MouseState{0, 0, 0};
-    w.lifted = 0;
-    return w.returned;
+    return w.mouse.reading(wait_event);
 }
 
 void mouse_set(int x, int y) {
     const sdl::placement at = sdl::picture_place();
     SDL_WarpMouseInWindow(w.window, at.left + x * at.scale, at.top + y * at.scale);
-    w.now.x = std::clamp(x, 0, screen_w - 1);
-    w.now.y = std::clamp(y, 0, screen_h - 1);
+    w.mouse.move_to(x, y);
 }
 
 int getch() {

@@ -13,6 +13,7 @@
 
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "platform/pointer_log.h"
 
 namespace sagix {
 
@@ -33,12 +34,9 @@ EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
 enum event_kind { no_event = 0, pointer_move = 1, button_down = 2, button_up = 3, key_code = 4 };
 
 struct page_state {
-    std::uint32_t shown = 0;       // frame_version() last handed to the page
-    MouseState now{0, 0, 0};       // as the events left it
-    MouseState returned{0, 0, 0};  // last reading handed to the program
-    MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
-    int lifted = 0;                // buttons let go since that reading
-    int count = -1;                // cursor visibility count
+    std::uint32_t shown = 0;  // frame_version() last handed to the page
+    pointer_log mouse;        // the pointer since the program's last reading
+    int count = -1;           // cursor visibility count
     std::deque<int> keys;
     bool reading = false;  // the program is reading text
 };
@@ -56,21 +54,12 @@ void show_if_changed() {
 void handle(const int* e) {
     switch (e[0]) {
         case pointer_move:
-            w.now.x = std::clamp(e[1], 0, screen_w - 1);
-            w.now.y = std::clamp(e[2], 0, screen_h - 1);
+            w.mouse.move_to(e[1], e[2]);
             break;
         case button_down:
         case button_up:
-            w.now.x = std::clamp(e[1], 0, screen_w - 1);
-            w.now.y = std::clamp(e[2], 0, screen_h - 1);
-            if (e[0] == button_down) {
-                if (!w.pressed.buttons) w.pressed = w.now;
-                w.pressed.buttons |= e[3];
-                w.now.buttons |= e[3];
-            } else {
-                w.now.buttons &= ~e[3];
-                w.lifted |= e[3];
-            }
+            w.mouse.move_to(e[1], e[2]);
+            w.mouse.button(e[3], e[0] == button_down);
             break;
         case key_code:
             if (w.reading) w.keys.push_back(e[1]);
@@ -91,10 +80,6 @@ void wait_event(int limit_ms) {
     show_if_changed();
     page_wait(limit_ms);
     pump();
-}
-
-bool same(const MouseState& a, const MouseState& b) {
-    return a.buttons == b.buttons && a.x == b.x && a.y == b.y;
 }
 
 }  // namespace
@@ -131,40 +116,19 @@ void mouse_hide() {
     page_cursor(0);
 }
 
-// As in the window: at once while a button is down or something changed since
-// the last reading, otherwise after the next event; a press released again
-// before this reading is still reported, where it happened.
+// As in the window; a held button gives the browser a millisecond a reading,
+// so that it repeats without holding up the page.
 MouseState mouse_read() {
     pump();
-    // A button the last reading found down, let go and pressed again since
-    // (a quick second click while a command ran): this reading reports it
-    // up, so that the program sees the second press as a press of its own.
-    if (w.returned.buttons & w.lifted & w.pressed.buttons) {
-        w.returned.buttons &= ~w.lifted;
-        w.lifted = 0;
-        return w.returned;
-    }
-    while (!w.now.buttons && !w.pressed.buttons && same(w.now, w.returned)) wait_event(-1);
-    // A button held still gives the browser a millisecond, as the window
-    // does, so that a held button repeats without holding up the page.
-    if (w.now.buttons && same(w.now, w.returned)) wait_event(1);
-    w.returned = w.now;
-    if (w.pressed.buttons & ~w.now.buttons) {
-        w.returned = w.pressed;
-        w.returned.buttons |= w.now.buttons;
-    }
-    w.pressed = MouseState{0, 0, 0};
-    w.lifted = 0;
-    return w.returned;
+    return w.mouse.reading(wait_event);
 }
 
 // A page cannot move the real pointer: the page moves the position the
 // program reads and, while the cursor is hidden, follows the pointer's
 // movement from there (a pan).
 void mouse_set(int x, int y) {
-    w.now.x = std::clamp(x, 0, screen_w - 1);
-    w.now.y = std::clamp(y, 0, screen_h - 1);
-    page_set_pointer(w.now.x, w.now.y);
+    w.mouse.move_to(x, y);
+    page_set_pointer(w.mouse.now.x, w.mouse.now.y);
 }
 
 int getch() {

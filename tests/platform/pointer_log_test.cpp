@@ -1,0 +1,100 @@
+// The readings the window and the page hand the program, from the events
+// their pointer reported in between: no click lost, a second press its own,
+// and a reading waits only when nothing happened.
+#include "platform/pointer_log.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace sagix {
+namespace {
+
+struct event {
+    enum { move, down, up } kind;
+    int x, y, bit;
+};
+
+void apply(pointer_log& log, const event& e) {
+    log.move_to(e.x, e.y);
+    if (e.kind != event::move) log.button(e.bit, e.kind == event::down);
+}
+
+struct reading_case {
+    const char* what;
+    std::vector<event> before;  // events since the last reading
+    MouseState want;
+};
+
+TEST(PointerLog, EachReadingReportsWhatHappenedSinceTheLast) {
+    // Every case starts from a reading that found the left button up at (10, 10).
+    const reading_case table[] = {
+        {"a move", {{event::move, 30, 40, 0}}, {0, 30, 40}},
+        {"a press", {{event::down, 30, 40, 1}}, {1, 30, 40}},
+        {"a click between two readings, where it was pressed",
+         {{event::down, 30, 40, 1}, {event::up, 35, 45, 1}, {event::move, 50, 60, 0}},
+         {1, 30, 40}},
+        {"two presses still held, where the pointer is",
+         {{event::down, 30, 40, 2}, {event::down, 50, 60, 1}},
+         {3, 50, 60}},
+        {"a right click while the left is held",
+         {{event::down, 30, 40, 1}, {event::down, 30, 40, 2}, {event::up, 30, 40, 2}},
+         {3, 30, 40}},
+        {"positions kept on the screen", {{event::move, -5, 900, 0}}, {0, 0, 479}},
+    };
+    for (const reading_case& c : table) {
+        pointer_log log;
+        log.move_to(10, 10);
+        log.reading([](int) {});
+        for (const event& e : c.before) apply(log, e);
+        const MouseState got = log.reading([](int) {});
+        EXPECT_EQ(got.buttons, c.want.buttons) << c.what;
+        EXPECT_EQ(got.x, c.want.x) << c.what;
+        EXPECT_EQ(got.y, c.want.y) << c.what;
+    }
+}
+
+TEST(PointerLog, ASecondPressWhileACommandRanIsAPressOfItsOwn) {
+    pointer_log log;
+    apply(log, {event::down, 30, 40, 1});
+    ASSERT_EQ(log.reading([](int) {}).buttons, 1);
+    apply(log, {event::up, 30, 40, 1});
+    apply(log, {event::down, 60, 70, 1});
+    const MouseState let_go = log.reading([](int) {});
+    EXPECT_EQ(let_go.buttons, 0);
+    EXPECT_EQ(let_go.x, 30);
+    const MouseState again = log.reading([](int) {});
+    EXPECT_EQ(again.buttons, 1);
+    EXPECT_EQ(again.x, 60);
+    EXPECT_EQ(again.y, 70);
+}
+
+TEST(PointerLog, OnlyAReadingWithNothingNewWaits) {
+    pointer_log log;
+    log.move_to(1, 1);
+    log.reading([](int) {});
+    std::vector<int> waits;
+    // Nothing happened: the reading waits for events until one changes something.
+    int left = 2;
+    const MouseState moved = log.reading([&](int ms) {
+        waits.push_back(ms);
+        if (--left == 0) apply(log, {event::move, 5, 6, 0});
+    });
+    EXPECT_EQ(waits, (std::vector<int>{-1, -1}));
+    EXPECT_EQ(moved.x, 5);
+
+    // Something new: no wait at all.
+    waits.clear();
+    apply(log, {event::down, 5, 6, 1});
+    log.reading([&](int ms) { waits.push_back(ms); });
+    EXPECT_TRUE(waits.empty());
+
+    // A button held still: one millisecond, then the same reading again.
+    const MouseState held = log.reading([&](int ms) { waits.push_back(ms); });
+    EXPECT_EQ(waits, (std::vector<int>{1}));
+    EXPECT_EQ(held.buttons, 1);
+}
+
+}  // namespace
+}  // namespace sagix
