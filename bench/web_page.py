@@ -9,7 +9,6 @@ import os
 import statistics
 import sys
 import tempfile
-import time
 
 # No compiled copy of browser.py left in the source tree.
 sys.dont_write_bytecode = True
@@ -37,15 +36,7 @@ def main():
                 lambda t: t if t >= 0 else None)(driver.execute_script('return page.first_paint()'))))
         sizes = driver.execute_script(SIZES)
         browser.wait_idle(driver)
-        time.sleep(1)
-        driver.execute_cdp_cmd('Performance.enable', {})
-
-        def process_time():
-            metrics = driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
-            return next(m['value'] for m in metrics if m['name'] == 'ProcessTime')
-        start = process_time()
-        time.sleep(5)
-        idle = process_time() - start
+        idle = browser.page_cpu(driver, 5)
     print('load to the first frame of the panel: median %.0f ms, slowest %.0f ms (10 loads)'
           % (statistics.median(loads), max(loads)))
     print('page size: %.0f KB in all (%s)' % (

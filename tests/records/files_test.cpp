@@ -524,42 +524,28 @@ TEST_F(Files, SaveLeavesAReadOnlyFileAlone) {
 }
 
 // In a child whose files may not grow past 200 bytes: the writes fail after
-// the file was made, and the old file must survive.
-TEST_F(Files, SaveWhoseWritesFailKeepsTheOldFile) {
-    write_file("old.txt", "keep me\n");
-    EXPECT_EQ(in_child([] {
-                  signal(SIGXFSZ, SIG_IGN);
-                  const rlimit small{200, 200};
-                  if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
-                  for (int k = 1; k <= 500; ++k) x[k] = y[k] = u[k] = v[k] = static_cast<float>(k);
-                  n = 502;
-                  script::reset();
-                  script::enter("old.txt");
-                  return save_fails_showing("old.txt file write error");
-              }),
-              0);
-    EXPECT_EQ(read_file("old.txt"), "keep me\n");
-    EXPECT_EQ(files_here(), std::vector<std::string>{"old.txt"});
-}
-
-// The same limit with SIGXFSZ as the program starts with it, which would end
-// a process whose write goes past the limit: SAVE says the write failed and
-// the program goes on.
+// the file was made, and the old file must survive. SIGXFSZ as the program
+// starts with it would end a process whose write goes past the limit: SAVE
+// says the write failed and the program goes on, whichever it is.
 TEST_F(Files, SaveUnderAFileSizeLimitIsAWriteError) {
-    write_file("old.txt", "keep me\n");
-    EXPECT_EQ(in_child([] {
-                  signal(SIGXFSZ, SIG_DFL);
-                  const rlimit small{200, 200};
-                  if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
-                  for (int k = 1; k <= 500; ++k) x[k] = y[k] = u[k] = v[k] = static_cast<float>(k);
-                  n = 502;
-                  script::reset();
-                  script::enter("old.txt");
-                  return save_fails_showing("old.txt file write error");
-              }),
-              0);
-    EXPECT_EQ(read_file("old.txt"), "keep me\n");
-    EXPECT_EQ(files_here(), std::vector<std::string>{"old.txt"});
+    for (const auto disposition : {SIG_IGN, SIG_DFL}) {
+        write_file("old.txt", "keep me\n");
+        EXPECT_EQ(in_child([disposition] {
+                      signal(SIGXFSZ, disposition);
+                      const rlimit small{200, 200};
+                      if (setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+                      for (int k = 1; k <= 500; ++k)
+                          x[k] = y[k] = u[k] = v[k] = static_cast<float>(k);
+                      n = 502;
+                      script::reset();
+                      script::enter("old.txt");
+                      return save_fails_showing("old.txt file write error");
+                  }),
+                  0)
+            << (disposition == SIG_IGN ? "SIGXFSZ ignored" : "SIGXFSZ as at start");
+        EXPECT_EQ(read_file("old.txt"), "keep me\n");
+        EXPECT_EQ(files_here(), std::vector<std::string>{"old.txt"});
+    }
 }
 
 // Every name of the file sees the records, and it stays one file.

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/icon.h"
+#include "platform/key_queue.h"
 #include "platform/pointer_log.h"
 #include "platform/sdl/present.h"
 
@@ -29,8 +29,7 @@ struct window_state {
     Uint64 interval = 0;      // counts between presents: one display refresh
     pointer_log mouse;        // the pointer since the program's last reading
     int count = -1;           // cursor visibility count
-    std::deque<int> keys;
-    bool reading = false;  // the program is reading text
+    key_queue keys;           // what the program's getch takes
 };
 
 window_state w;
@@ -71,7 +70,7 @@ void present_if_due() {
 }
 
 void push_key(int code) {
-    w.keys.push_back(code);
+    w.keys.push(code);
 }
 
 void push_extended(int scan) {
@@ -164,10 +163,10 @@ void handle(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN:
-            if (w.reading) key_down(e.key);
+            key_down(e.key);
             break;
         case SDL_TEXTINPUT:
-            if (w.reading) text_in(e.text.text);
+            text_in(e.text.text);
             break;
         case SDL_WINDOWEVENT:
             w.stale = true;
@@ -296,18 +295,14 @@ void mouse_set(int x, int y) {
 int getch() {
     pump();
     present_if_due();
-    while (w.keys.empty()) wait_event(-1);
-    const int code = w.keys.front();
-    w.keys.pop_front();
-    return code;
+    return w.keys.take(wait_event);
 }
 
 void text_entry(bool on) {
     // A key counts only when it was typed while the program was reading text:
     // what came before is taken from the queue, and dropped, first.
     if (on) pump();
-    w.reading = on;
-    if (!on) w.keys.clear();
+    w.keys.entry(on);
 }
 
 void delay(int ms) {

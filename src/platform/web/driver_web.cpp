@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "platform/key_queue.h"
 #include "platform/pointer_log.h"
 
 namespace sagix {
@@ -37,8 +37,7 @@ struct page_state {
     std::uint32_t shown = 0;  // frame_version() last handed to the page
     pointer_log mouse;        // the pointer since the program's last reading
     int count = -1;           // cursor visibility count
-    std::deque<int> keys;
-    bool reading = false;  // the program is reading text
+    key_queue keys;           // what the program's getch takes
 };
 
 page_state w;
@@ -62,7 +61,7 @@ void handle(const int* e) {
             w.mouse.button(e[3], e[0] == button_down);
             break;
         case key_code:
-            if (w.reading) w.keys.push_back(e[1]);
+            w.keys.push(e[1]);
             break;
         default:
             break;
@@ -133,19 +132,15 @@ void mouse_set(int x, int y) {
 
 int getch() {
     pump();
-    while (w.keys.empty()) wait_event(-1);
-    const int code = w.keys.front();
-    w.keys.pop_front();
-    return code;
+    return w.keys.take(wait_event);
 }
 
 void text_entry(bool on) {
     // Keys typed before the program read text are taken from the queue and
     // dropped.
     if (on) pump();
-    w.reading = on;
+    w.keys.entry(on);
     page_text_entry(on);
-    if (!on) w.keys.clear();
 }
 
 void delay(int ms) {
