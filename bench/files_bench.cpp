@@ -17,6 +17,7 @@
 #include "plot/field.h"
 #include "plot/table.h"
 #include "records/files.h"
+#include "records/text.h"
 
 namespace sagix {
 namespace {
@@ -36,7 +37,7 @@ class scratch_dir {
         reset_state();
         bench::load_field();
         std::FILE* f = std::fopen("field", "w");
-        for (int k = 1; k <= n - 2; ++k) std::fprintf(f, "%f %f %f %f\n", x[k], y[k], u[k], v[k]);
+        write_records(f);
         std::fclose(f);
         fs::copy_file(fs::path(SAGIX_ASSET_DIR) / "BMP.HDR", "BMP.HDR");
     }

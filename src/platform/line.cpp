@@ -24,9 +24,6 @@ long long floor_div(wide a, long long b) {
     return static_cast<long long>(q);
 }
 
-// Walks a line along its major axis a (a1 < a2, |db| <= da). The minor
-// coordinate at step t is b1 + floor((2 t db + da) / 2 da): the integer
-// Bresenham line, started directly at the first visible major position.
 // The clip rectangle's range along the major (a) and the minor (b) axis.
 template <bool x_major>
 struct axes {
@@ -34,6 +31,9 @@ struct axes {
     long long b_min = x_major ? clip.t : clip.l, b_max = x_major ? clip.b : clip.r;
 };
 
+// Walks a line along its major axis a (a1 < a2, |db| <= da). The minor
+// coordinate at step t is b1 + floor((2 t db + da) / 2 da): the integer
+// Bresenham line, started directly at the first visible major position.
 template <bool x_major>
 void walk(long long a1, long long b1, long long a2, long long da, long long db, std::uint8_t c) {
     const axes<x_major> in;

@@ -138,12 +138,12 @@ bool finish_write(pending_file& p) {
     p.f = nullptr;
     if (good && p.linked) {
         good = copy_over(p.temp, p.target);
-        std::remove(p.temp.c_str());
     } else if (good) {
         good = std::rename(p.temp.c_str(), p.target.c_str()) == 0;
         if (good) sync_directory(directory_of(p.target));
     }
-    if (!good) std::remove(p.temp.c_str());
+    // Renamed, the temporary file is the target; in every other case it goes.
+    if (p.linked || !good) std::remove(p.temp.c_str());
     p.temp.clear();
     return good;
 }

@@ -28,7 +28,7 @@ void enter(const std::string& text);  // the text, then Enter
 
 int samples_left();
 int keys_left();
-long long clock_ms();  // sum of all delays since reset
+long long clock_ms();  // since reset: every delay, and 1 ms a reading of a held press
 int visibility();      // the cursor's visibility count
 int set_x();           // last position given to mouse_set, -1 before any
 int set_y();
