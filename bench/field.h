@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace sagix::bench {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "export/bmp.h"
 #include "field.h"
 #include "platform/graphics.h"

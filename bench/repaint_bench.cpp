@@ -2,7 +2,7 @@
 // benchmark field at the start view, in both modes, and the info panel alone.
 #include <benchmark/benchmark.h>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "field.h"
 #include "platform/graphics.h"
 #include "plot/field.h"

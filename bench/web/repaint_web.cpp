@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "field.h"
 #include "platform/graphics.h"
 #include "plot/field.h"

@@ -3,9 +3,9 @@
 // stays black.
 #include <cstdio>
 
-#include "core/buttons.h"
+#include "ui/buttons.h"
 #include "core/program.h"
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "ui/gadget.h"

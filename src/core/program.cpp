@@ -3,9 +3,9 @@
 #include "core/program.h"
 
 #include "core/about.h"
-#include "core/buttons.h"
+#include "ui/buttons.h"
 #include "core/dispatch.h"
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/buttons.h"
-#include "core/state.h"
+#include "ui/buttons.h"
+#include "state/state.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "plot/field.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/convert.h"
 #include "plot/glyph.h"
 

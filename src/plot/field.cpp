@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/buttons.h"
-#include "core/state.h"
+#include "ui/buttons.h"
+#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"

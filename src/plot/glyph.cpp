@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/graphics.h"
 #include "plot/arrow_ends.h"
 

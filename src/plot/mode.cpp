@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/buttons.h"
-#include "core/state.h"
+#include "ui/buttons.h"
+#include "state/state.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
 

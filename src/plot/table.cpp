@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/convert.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"

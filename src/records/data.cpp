@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/buttons.h"
-#include "core/state.h"
+#include "ui/buttons.h"
+#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"

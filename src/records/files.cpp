@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/buttons.h"
-#include "core/state.h"
+#include "ui/buttons.h"
+#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/files.h"
 #include "plot/field.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace sagix {
 

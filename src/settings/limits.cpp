@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/buttons.h"
-#include "core/state.h"
+#include "ui/buttons.h"
+#include "state/state.h"
 #include "plot/field.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"

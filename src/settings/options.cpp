@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "core/buttons.h"
-#include "core/state.h"
+#include "ui/buttons.h"
+#include "state/state.h"
 #include "platform/driver.h"
 #include "plot/field.h"
 #include "plot/mode.h"

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 
-#include "core/buttons.h"
-#include "core/state.h"
+#include "ui/buttons.h"
+#include "state/state.h"
 #include "platform/convert.h"
 #include "platform/driver.h"
 #include "plot/field.h"

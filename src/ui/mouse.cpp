@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/graphics.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"

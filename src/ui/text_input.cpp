@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 

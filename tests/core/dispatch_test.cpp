@@ -8,7 +8,7 @@
 
 #include "core/about.h"
 #include "core/program.h"
-#include "core/state.h"
+#include "state/state.h"
 #include "export/bmp.h"
 #include "plot/field.h"
 #include "records/data.h"

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "core/program.h"
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/graphics.h"
 #include "support/fixture.h"
 #include "support/pieces.h"

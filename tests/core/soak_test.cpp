@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/program.h"
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
 #include "support/temp_dir.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
 #include "records/files.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
 #include "records/files.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/field.h"
-#include "core/state.h"
+#include "state/state.h"
 #include "plot/field.h"
 #include "plot/glyph.h"
 #include "support/fixture.h"

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/buttons.h"
+#include "ui/buttons.h"
 #include "core/program.h"
 #include "support/child.h"
 #include "support/panel.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"

@@ -3,7 +3,7 @@
 // command loop's band for it.
 #pragma once
 
-#include "core/buttons.h"
+#include "ui/buttons.h"
 #include "platform/script/script.h"
 
 namespace sagix::test {

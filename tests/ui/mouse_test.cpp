@@ -1,6 +1,6 @@
 #include "ui/mouse.h"
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/graphics.h"
 #include "support/device.h"
 #include "support/fixture.h"

@@ -2,9 +2,9 @@
 // screen. A label is the one setup draws; the commands later put texts of
 // their own on some rows, which is why "Grid  Size:  50" is not formatted
 // from gridsize.
-#include "core/buttons.h"
+#include "ui/buttons.h"
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/graphics.h"
 #include "ui/gadget.h"
 
