@@ -15,6 +15,7 @@
 #include "settings/options.h"
 #include "settings/view.h"
 #include "state/state.h"
+#include "ui/lower_panel.h"
 
 namespace sagix {
 
@@ -78,7 +79,7 @@ const std::vector<band> bands = {
     row(250, 263, b::x_sca, x_sca),
     row(263, 276, b::y_sca, y_sca),
     {276, 289, 160, {{any_lo, 40, b::prev, prev}, {120, any_hi, b::next, next}}},
-    cells(289, 362, {{any_lo, 160, std::nullopt, rec}}),
+    cells(info_box.y1, info_box.y2 - 1, {{any_lo, 160, std::nullopt, rec}}),
 };
 
 namespace {
