@@ -3,12 +3,13 @@
 # Both install the Debian packages they miss first.  make web: the browser
 # build in build-web/.  make deb: the Debian package build/sagix_VERSION_ARCH.deb.
 
-BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev libpng-dev
+BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev libpng-dev libcairo2-dev
 WEB_PKGS := emscripten
 DEB_PKGS := dpkg-dev
 TEST_PKGS := $(BUILD_PKGS) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps \
              imagemagick clang libclang-rt-14-dev $(WEB_PKGS) chromium chromium-driver python3-selenium \
-             $(DEB_PKGS) lintian desktop-file-utils man-db x11-utils
+             $(DEB_PKGS) lintian desktop-file-utils man-db x11-utils \
+             librsvg2-bin libxml2-utils poppler-utils
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: build run test fuzz web deb deps-build deps-test deps-web deps-deb
