@@ -18,6 +18,11 @@ var files = (function () {
     return PATH.dirname(PATH_FS.resolve(path)) === dir;
   }
 
+  // The program's writer puts a file in place by renaming its temporary
+  // file, "." NAME temp_suffix (page_tables.js), over it.
+  const temp_name = new RegExp(
+      '^\\..*' + temp_suffix.replace(/\./g, '\\.').replace(/X/g, '[A-Za-z0-9]') + '$');
+
   let syncing = Promise.resolve();
   function persist() {
     syncing = syncing.then(() => new Promise(done => FS.syncfs(false, done)));
@@ -80,8 +85,8 @@ var files = (function () {
     persist();
   }
 
-  // A file the program has finished writing (every write ends in a rename
-  // over its target): offered at once and listed.
+  // A file the program has finished writing (its temporary file renamed
+  // over it): offered at once and listed.
   function written(to) {
     if (!in_dir(to)) return;
     try {
@@ -101,7 +106,7 @@ var files = (function () {
     const rename = FS.rename;
     FS.rename = (from, to) => {
       rename(from, to);
-      written(to);
+      if (temp_name.test(base_name(from))) written(to);
     };
     addRunDependency('files');
     FS.syncfs(true, err => {
