@@ -3,7 +3,7 @@
 # Both install the Debian packages they miss first.  make web: the browser
 # build in build-web/.  make deb: the Debian package build/sagix_VERSION_ARCH.deb.
 
-BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev
+BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev libpng-dev
 WEB_PKGS := emscripten
 DEB_PKGS := dpkg-dev
 TEST_PKGS := $(BUILD_PKGS) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps \

@@ -33,11 +33,12 @@ struct pending_file {
     bool linked = false;  // the target has other names too: copied over in place, not replaced
 };
 pending_file begin_write(const char* target);
+bool finish_write(pending_file& p);   // false: nothing was written
+void abandon_write(pending_file& p);  // the writer failed: the target stays as it was
 
 // What ends the name of a temporary file, the X's made six random letters and
 // digits. The page knows a finished write by a rename from such a name, from
 // the copy tools/make_page_tables writes at build time.
 constexpr char temp_suffix[] = ".sagix-XXXXXX";
-bool finish_write(pending_file& p);  // false: nothing was written
 
 }  // namespace sagix
