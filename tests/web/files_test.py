@@ -107,7 +107,7 @@ def no_canvas(work, page_dir):
         browser.wait_for('the program to end', lambda: driver.execute_script(
             'return !!document.getElementById("restart")'))
         output = driver.find_element('id', 'output').text
-        message = driver.find_element('id', 'note').text
+        message = driver.find_element('id', 'message').text
     failures = []
     if output != 'Graphics error ...':
         failures.append('the page shows %r as the program\'s output' % output)
