@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
