@@ -4,7 +4,7 @@
 # build in build-web/.  make deb: the Debian package build/sagix_VERSION_ARCH.deb,
 # made by dpkg-buildpackage from a copy of the tree in build/deb/.
 
-BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev
+BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev libpng-dev
 WEB_PKGS := emscripten
 UNIT_PKGS := libgtest-dev libgmock-dev
 # The package's build dependencies (debian/control) and what builds it.

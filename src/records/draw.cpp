@@ -8,13 +8,14 @@
 
 #include <cstdlib>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"
 #include "plot/field.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
+#include "state/state.h"
+#include "state/view_transform.h"
 #include "ui/mouse.h"
 
 namespace sagix {
