@@ -35,6 +35,7 @@ struct pending_file {
     bool linked = false;  // the target has other names too: copied over in place, not replaced
 };
 pending_file begin_write(const char* target);
-bool finish_write(pending_file& p);  // false: nothing was written
+bool finish_write(pending_file& p);   // false: nothing was written
+void abandon_write(pending_file& p);  // the writer failed: the target stays as it was
 
 }  // namespace sagix
