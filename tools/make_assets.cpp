@@ -1,21 +1,29 @@
 // Build-time generator of the files sagix ships: the splash picture
 // "sagix.bmp" and the header template "BMP.HDR" that .BMP copies, both 4-bit
-// BMP data with the device's palette, and the icon, as a PNG for the desktop
-// and as a C++ table for the window. The pictures are drawn with the
-// program's own raster device and read back pixel by pixel.
+// BMP data with the device's palette, and the icon: as PNGs in the sizes an
+// icon theme holds and as a scalable SVG for the desktop, through the
+// program's own picture writers, and as a C++ table for the window. The
+// pictures are drawn with the program's own raster device and read back
+// pixel by pixel; the SVG is the same drawing, recorded.
 //
-// Usage: make_assets SPLASH_PATH HEADER_PATH ICON_PNG_PATH ICON_SOURCE_PATH
+// Usage: make_assets SPLASH_PATH HEADER_PATH ICON_DIR ICON_SOURCE_PATH
+// writes ICON_DIR/NxN/io.github.sagix.png and
+// ICON_DIR/scalable/io.github.sagix.svg.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "export/png.h"
+#include "export/scene.h"
+#include "export/vector.h"
 #include "platform/convert.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/icon.h"
-#include "png.h"
 
 namespace sagix {
 
@@ -75,15 +83,16 @@ void big_text(int x, int y, int k, const char* s, int colour) {
     }
 }
 
-// An arrow from (x0, y0) along (dx, dy) pixels, screen y growing downward.
-void arrow(double x0, double y0, double dx, double dy, int colour) {
+// An arrow from (x0, y0) along (dx, dy) pixels, screen y growing downward;
+// its head 3 units and three tenths of its length long.
+void arrow(double x0, double y0, double dx, double dy, int colour, double unit = 1.0) {
     const double len = std::hypot(dx, dy);
-    if (len < 1.0) return;
+    if (len < unit) return;
     const int ax = trunc_sat(std::round(x0)), ay = trunc_sat(std::round(y0));
     const int bx = trunc_sat(std::round(x0 + dx)), by = trunc_sat(std::round(y0 + dy));
     setcolor(colour);
     line(ax, ay, bx, by);
-    const double head = 3.0 + 0.3 * len, back = std::atan2(-dy, -dx);
+    const double head = 3.0 * unit + 0.3 * len, back = std::atan2(-dy, -dx);
     for (const double side : {-0.5, 0.5}) {
         line(bx, by, trunc_sat(std::round(x0 + dx + head * std::cos(back + side))),
              trunc_sat(std::round(y0 + dy + head * std::sin(back + side))));
@@ -136,22 +145,30 @@ void draw_splash() {
     outtextxy(214, 142, "click to begin");
 }
 
-// The icon: a small plot area with a grid and a ring of arrows turning
-// anticlockwise, framed by the panel's bevel.
-void draw_icon() {
+// The icon, size pixels square: a small plot area with a grid and a ring of
+// arrows turning anticlockwise, framed by the panel's bevel. Drawn for 48
+// pixels and scaled: every size is the same drawing.
+void draw_icon(int size) {
     clear_device();
-    constexpr int e = icon_size - 1, c = icon_size / 2;
+    const double k = size / 48.0;
+    const int e = size - 1, c = size / 2;
+    setfillstyle(1, 0);
+    bar(0, 0, e, e);
     setcolor(1);
-    for (int k = 6; k < e; k += 12) {
-        line(k, 1, k, e - 1);
-        line(1, k, e - 1, k);
+    const int first = static_cast<int>(std::lround(6 * k)),
+              gap = static_cast<int>(std::lround(12 * k));
+    for (int g = first; g < e; g += gap) {
+        line(g, 1, g, e - 1);
+        line(1, g, e - 1, g);
     }
     for (int a = 0; a < 8; ++a) {
-        const double t = a * 0.7853981633974483, ox = 15.0 * std::cos(t), oy = -15.0 * std::sin(t);
-        arrow(c + ox, c + oy, oy * 0.75, -ox * 0.75, a % 2 ? 11 : 14);
+        const double t = a * 0.7853981633974483, ox = 15.0 * k * std::cos(t),
+                     oy = -15.0 * k * std::sin(t);
+        arrow(c + ox, c + oy, oy * 0.75, -ox * 0.75, a % 2 ? 11 : 14, k);
     }
+    const int dot = std::max(1, static_cast<int>(std::lround(k)));
     setfillstyle(1, 15);
-    bar(c - 1, c - 1, c, c);
+    bar(c - dot, c - dot, c + dot - 1, c + dot - 1);
     setcolor(15);
     line(0, 0, e, 0);
     line(0, 0, 0, e);
@@ -160,10 +177,10 @@ void draw_icon() {
     line(1, e, e, e);
 }
 
-bytes read_icon() {
+bytes read_icon(int size) {
     bytes out;
-    for (int py = 0; py < icon_size; ++py)
-        for (int px = 0; px < icon_size; ++px)
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px)
             out.push_back(static_cast<std::uint8_t>(getpixel(px, py)));
     return out;
 }
@@ -190,11 +207,42 @@ bytes read_picture() {
     return out;
 }
 
-bool write_file(const char* path, const bytes& data) {
-    FILE* f = std::fopen(path, "wb");
+// The file path written by put, which gets the open file.
+template <class Put>
+bool write_with(const std::filesystem::path& path, Put put) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    const bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    const bool ok = put(f);
     return std::fclose(f) == 0 && ok;
+}
+
+bool write_file(const char* path, const bytes& data) {
+    return write_with(
+        path, [&](FILE* f) { return std::fwrite(data.data(), 1, data.size(), f) == data.size(); });
+}
+
+constexpr int icon_sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr const char* icon_name = "io.github.sagix";
+
+bool write_icons(const std::filesystem::path& dir) {
+    for (const int size : icon_sizes) {
+        draw_icon(size);
+        const bytes pixels = read_icon(size);
+        const std::string side = std::to_string(size);
+        if (!write_with(dir / (side + "x" + side) / (std::string(icon_name) + ".png"),
+                        [&](FILE* f) { return put_png(f, size, size, pixels.data()); }))
+            return false;
+    }
+    scene drawing;
+    {
+        const recording on(drawing);
+        draw_icon(icon_size);
+    }
+    return write_with(dir / "scalable" / (std::string(icon_name) + ".svg"), [&](FILE* f) {
+        return put_vector(f, vector_format::svg, drawing, {0, 0, icon_size - 1, icon_size - 1});
+    });
 }
 
 }  // namespace
@@ -204,17 +252,16 @@ bool write_file(const char* path, const bytes& data) {
 int main(int argc, char** argv) {
     if (argc != 5) {
         std::fprintf(stderr,
-                     "usage: make_assets SPLASH_PATH HEADER_PATH ICON_PNG_PATH ICON_SOURCE_PATH\n");
+                     "usage: make_assets SPLASH_PATH HEADER_PATH ICON_DIR ICON_SOURCE_PATH\n");
         return 2;
     }
     sagix::draw_splash();
     const sagix::bytes splash = sagix::read_picture();
-    sagix::draw_icon();
-    const sagix::bytes icon = sagix::read_icon();
+    sagix::draw_icon(sagix::icon_size);
+    const sagix::bytes icon = sagix::read_icon(sagix::icon_size);
     if (!sagix::write_file(argv[1], splash) ||
         !sagix::write_file(argv[2], sagix::bmp_header(480, 480)) ||
-        !sagix::write_file(argv[3], sagix::indexed_png(sagix::icon_size, sagix::icon_size, icon)) ||
-        !sagix::write_file(argv[4], sagix::icon_source(icon))) {
+        !sagix::write_file(argv[4], sagix::icon_source(icon)) || !sagix::write_icons(argv[3])) {
         std::perror("make_assets");
         return 1;
     }

@@ -60,7 +60,7 @@ if [ -f /var/lib/dpkg/info/hicolor-icon-theme.triggers ]; then
         e2e_fail "hicolor-icon-theme has no trigger on its directory"
 fi
 
-icon_sizes="48"
+icon_sizes="16 22 24 32 48 64 128 256"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
 want=$(
     printf '%s\n' ./usr/bin/sagix ./usr/share/applications/io.github.sagix.desktop \
@@ -70,6 +70,7 @@ want=$(
         ./usr/share/sagix/sagix.bmp
     for f in "$src"/examples/*; do echo "./usr/share/doc/sagix/examples/$(basename "$f")"; done
     for s in $icon_sizes; do echo "./usr/share/icons/hicolor/${s}x$s/apps/io.github.sagix.png"; done
+    echo ./usr/share/icons/hicolor/scalable/apps/io.github.sagix.svg
 )
 want=$(echo "$want" | LC_ALL=C sort)
 [ "$files" = "$want" ] || e2e_fail "package holds: $files"
@@ -97,6 +98,8 @@ for s in $icon_sizes; do
     got=$(identify -format '%m %wx%h' "$root/usr/share/icons/hicolor/${s}x$s/apps/io.github.sagix.png") &&
         [ "$got" = "PNG ${s}x$s" ] || e2e_fail "the ${s}x$s icon is $got"
 done
+xmllint --noout "$root/usr/share/icons/hicolor/scalable/apps/io.github.sagix.svg" 2>"$E2E_DIR/xmllint.log" ||
+    e2e_fail "the scalable icon: $(cat "$E2E_DIR/xmllint.log")"
 
 desktop=$root/usr/share/applications/io.github.sagix.desktop
 check=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$check" ] || e2e_fail "desktop-file-validate: $check"

@@ -15,11 +15,27 @@ want="./bin/sagix
 ./share/doc/sagix/examples/saddle.txt
 ./share/doc/sagix/examples/source_sink.txt
 ./share/doc/sagix/examples/vortex.rad
+./share/icons/hicolor/128x128/apps/io.github.sagix.png
+./share/icons/hicolor/16x16/apps/io.github.sagix.png
+./share/icons/hicolor/22x22/apps/io.github.sagix.png
+./share/icons/hicolor/24x24/apps/io.github.sagix.png
+./share/icons/hicolor/256x256/apps/io.github.sagix.png
+./share/icons/hicolor/32x32/apps/io.github.sagix.png
 ./share/icons/hicolor/48x48/apps/io.github.sagix.png
+./share/icons/hicolor/64x64/apps/io.github.sagix.png
+./share/icons/hicolor/scalable/apps/io.github.sagix.svg
 ./share/man/man1/sagix.1
 ./share/metainfo/io.github.sagix.metainfo.xml
 ./share/sagix/BMP.HDR
 ./share/sagix/sagix.bmp"
 [ "$files" = "$want" ] || e2e_fail "installed: $files"
+# Each icon is a PNG of the size its folder names; the scalable one an SVG.
+for size in 16 22 24 32 48 64 128 256; do
+    got=$(identify -format '%m %wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/io.github.sagix.png") &&
+        [ "$got" = "PNG ${size}x$size" ] || e2e_fail "the ${size}x$size icon is $got"
+done
+svg="$prefix/share/icons/hicolor/scalable/apps/io.github.sagix.svg"
+xmllint --noout "$svg" 2>"$E2E_DIR/xmllint.log" || e2e_fail "xmllint: $(cat "$E2E_DIR/xmllint.log")"
+[ "$(identify -format '%m %wx%h' "$svg")" = "SVG 48x48" ] || e2e_fail "the scalable icon is $(identify "$svg")"
 cmp -s "$1/sagix.bmp" "$prefix/share/sagix/sagix.bmp" || e2e_fail "sagix.bmp differs from the build's"
 echo "install: ok"
