@@ -158,7 +158,9 @@ bool cut(double& px, double& py, double& qx, double& qy, const box& k) {
 
 class replay {
    public:
-    replay(cairo_t* cr, const box& area) : cr_(cr), area_(area) {}
+    // Screen coordinates become the picture's by taking area's corner off
+    // each, rather than by a transformation that every path would carry.
+    replay(cairo_t* cr, const box& area) : cr_(cr), area_(area), ox_(area.l), oy_(area.t) {}
 
     void draw(const drawn& d) {
         const box clip = meet(area_, {d.clip.l, d.clip.t, d.clip.r, d.clip.b});
@@ -174,7 +176,7 @@ class replay {
             case drawn::shape::pixel:
                 return fill_box(reach(d));
             case drawn::shape::text:
-                cairo_move_to(cr_, d.a, d.b);
+                cairo_move_to(cr_, d.a - ox_, d.b - oy_);
                 cairo_show_text(cr_, utf8_of(d.text).c_str());
                 return;
             case drawn::shape::line:
@@ -209,7 +211,7 @@ class replay {
     void set_clip(const box& k) {
         if (clipped_) cairo_restore(cr_);
         cairo_save(cr_);
-        cairo_rectangle(cr_, k.l, k.t, k.r - k.l + 1, k.b - k.t + 1);
+        cairo_rectangle(cr_, k.l - ox_, k.t - oy_, k.r - k.l + 1, k.b - k.t + 1);
         cairo_clip(cr_);
         clip_ = k;
         clipped_ = true;
@@ -224,7 +226,7 @@ class replay {
     }
 
     void fill_box(const box& k) {
-        cairo_rectangle(cr_, static_cast<double>(k.l), static_cast<double>(k.t),
+        cairo_rectangle(cr_, static_cast<double>(k.l - ox_), static_cast<double>(k.t - oy_),
                         static_cast<double>(k.r - k.l + 1), static_cast<double>(k.b - k.t + 1));
         cairo_fill(cr_);
     }
@@ -237,8 +239,8 @@ class replay {
         const box room{clip.l - 2, clip.t - 2, clip.r + 2, clip.b + 2};
         if (px == qx && py == qy) px -= 1 / 64.0, qx += 1 / 64.0;
         if (!cut(px, py, qx, qy, room)) return;
-        cairo_move_to(cr_, px, py);
-        cairo_line_to(cr_, qx, qy);
+        cairo_move_to(cr_, px - ox_, py - oy_);
+        cairo_line_to(cr_, qx - ox_, qy - oy_);
     }
 
     void add_circle(double cx, double cy, long long r, const box& clip) {
@@ -246,7 +248,7 @@ class replay {
         if (r == 0) return add_line(cx, cy, cx, cy, clip);
         if (r <= largest_arc) {
             cairo_new_sub_path(cr_);
-            cairo_arc(cr_, cx, cy, static_cast<double>(r), 0, two_pi);
+            cairo_arc(cr_, cx - ox_, cy - oy_, static_cast<double>(r), 0, two_pi);
             cairo_close_path(cr_);
             return;
         }
@@ -274,6 +276,7 @@ class replay {
 
     cairo_t* cr_;
     box area_;
+    long long ox_, oy_;
     box clip_{};
     bool clipped_ = false;
     bool path_open_ = false;
@@ -295,7 +298,6 @@ bool put_vector(std::FILE* out, vector_format format, const scene& s, const clip
     const double w = area.r - area.l + 1, h = area.b - area.t + 1;
     cairo_surface_t* surface = surface_for(format, out, w, h);
     cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, -area.l, -area.t);
     cairo_set_line_width(cr, 1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     cairo_set_font_face(cr, device_font());

@@ -63,29 +63,30 @@ void finish() {
     show_pointer_and_pause();
 }
 
-// A scale is used only when it is a finite number above 0 whose zoom and sca
-// are finite too; any other entry leaves the stored scale and the view alone.
-// One that is not below the other axis's scale sets the view.
 void scale_row(button row, const char* label, float& mine, float other, entry& e) {
     mouse_off();
     relabel_button(row, label);
     press_button(row);
-    const float typed = read_number(row, e);
-    if (std::isfinite(typed) && typed > 0.0f && std::isfinite(480 / typed) &&
-        std::isfinite(typed * 5)) {
-        mine = typed;
-        if (mine >= other) {
-            sca = mine * 5;
-            gridsize = mine / 10;
-            zoom = 480 / mine;
-            update_z_gridsize();
-        }
-    }
+    take_scale(read_number(row, e), mine, other);
     release_button(row);
     finish();
 }
 
 }  // namespace
+
+bool take_scale(float typed, float& mine, float other) {
+    if (!std::isfinite(typed) || typed <= 0.0f || !std::isfinite(480 / typed) ||
+        !std::isfinite(typed * 5))
+        return false;
+    mine = typed;
+    if (mine >= other) {
+        sca = mine * 5;
+        gridsize = mine / 10;
+        zoom = 480 / mine;
+        update_z_gridsize();
+    }
+    return true;
+}
 
 void grid_size() {
     toggle_row({button::grid_size, "Grid Size : Off", "Grid Size :    "}, gridsize, 0.0f,

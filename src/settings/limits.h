@@ -10,4 +10,10 @@ void vec_min();
 void x_sca();
 void y_sca();
 
+// An axis scale taken as X Scale and Y Scale take a typed one, into mine
+// (xsca or ysca) beside the other axis's: used only when it is a finite
+// number above 0 whose zoom and sca are finite too, and then, when it is not
+// below other, it sets the view. False: not used, nothing changed.
+bool take_scale(float typed, float& mine, float other);
+
 }  // namespace sagix
