@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -84,7 +84,11 @@ void bmp() {
     press_button(button::bmp);
     mouse_off();
     char f[255];
-    ask_file_name("SAVE .BMP GRAPHICS FILE", f, 255);
+    if (!ask_file_name("SAVE .BMP GRAPHICS FILE", f, 255)) {
+        release_button(button::bmp);
+        mouse_on();
+        return;
+    }
     fp = open_asset("BMP.HDR");
     if (!fp) {
         show_failure(" BMP.HDR file is required");

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"
 #include "plot/glyph.h"
 #include "plot/mode.h"
 #include "plot/table.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 
 namespace sagix {
 
@@ -68,6 +68,12 @@ void disp_q() {
 void repaint() {
     table();
     disp_q();
+}
+
+void highlight() {
+    setcolor(pencolor + 2);
+    if (oknum >= 1 && oknum <= n - 2) draw_record(oknum);
+    info();
 }
 
 void disp() {

@@ -8,13 +8,14 @@
 
 #include <cstdlib>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"
 #include "plot/field.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
+#include "state/history.h"
+#include "state/state.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -93,6 +94,7 @@ void draw() {
         v[n - 1] = st.y - end.y;
         oknum = n - 1;
         ++n;
+        note_change();
     }
     repaint();
     info();

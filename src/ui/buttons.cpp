@@ -4,8 +4,8 @@
 // from gridsize.
 #include "ui/buttons.h"
 
-#include "state/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 #include "ui/gadget.h"
 
 namespace sagix {
@@ -79,6 +79,11 @@ int button_left(button b) {
 
 int button_top(button b) {
     return b == button::title ? at(b).dy : ly + at(b).dy;
+}
+
+bool on_button(button b, int px, int py) {
+    return px >= at(b).x && px <= at(b).x + at(b).w && py >= button_top(b) &&
+           py <= button_top(b) + 11;
 }
 
 void draw_buttons(button first, button last) {

@@ -47,6 +47,7 @@ enum class button {
 
 int button_left(button b);
 int button_top(button b);
+bool on_button(button b, int px, int py);  // the pixel lies on the button's face
 
 void draw_buttons(button first, button last);  // raised, with their start labels
 void press_button(button b);                   // sunk in, then 50 ms

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "state/history.h"
+#include "state/state.h"
 
 namespace sagix {
 
@@ -47,8 +48,17 @@ void show_readout(double vx, double vy) {
     outtextxy(20, 381, s);
 }
 
+void end_program() {
+    closegraph();
+    close_display();
+    exit_program(0);
+}
+
 MouseState read_mouse() {
     const MouseState m = mouse_read();
+    // A close loses nothing while every record is saved: it ends the program
+    // from any wait. Otherwise the command loop asks.
+    if (close_requested() && !records_changed()) end_program();
     const bool down = (m.buttons & 7) != 0;
     if (down && !press.down) press = {true, ticks(), false, false};
     press.down = down;
@@ -93,6 +103,7 @@ int mclick() {
     setcolor(0);
     for (;;) {
         const int buttons = take_reading();
+        if (close_requested()) return 0;
         if (fresh_press()) {
             take_press();
             return buttons;
@@ -105,6 +116,7 @@ int loop_click() {
     setcolor(0);
     for (;;) {
         const int buttons = take_reading();
+        if (close_requested() || key_waiting()) return 0;
         const bool repeat = press.down && press.looped && ticks() - press.since >= autorepeat_ms;
         if (fresh_press() || repeat) {
             press.taken = press.looped = true;

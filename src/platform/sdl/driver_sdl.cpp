@@ -30,6 +30,7 @@ struct window_state {
     pointer_log mouse;        // the pointer since the program's last reading
     int count = -1;           // cursor visibility count
     key_queue keys;           // what the program's getch takes
+    bool closing = false;     // the close button was pressed, and the program has not taken it
 };
 
 window_state w;
@@ -71,6 +72,7 @@ void present_if_due() {
 
 void push_key(int code) {
     w.keys.push(code);
+    w.mouse.wake();
 }
 
 void push_extended(int scan) {
@@ -88,6 +90,15 @@ void keypad_down(SDL_Keycode sym) {
                {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83}};
     for (const auto& key : pad)
         if (key.sym == sym) return push_extended(key.scan);
+}
+
+// Ctrl and a letter, which carries no text: the letter's control code, 1 to
+// 26, as a PC keyboard gives it. Ctrl+Shift+Z, which has none, gives 0 and
+// the Z key's scan code.
+void control_letter(const SDL_Keysym& k) {
+    if (k.sym < SDLK_a || k.sym > SDLK_z || !(k.mod & KMOD_CTRL) || (k.mod & KMOD_ALT)) return;
+    if (k.sym == SDLK_z && (k.mod & KMOD_SHIFT)) return push_extended(44);
+    push_key(k.sym - SDLK_a + 1);
 }
 
 // Keys that carry no text, as a PC keyboard delivers them; Ctrl+Backspace
@@ -126,6 +137,8 @@ void key_down(const SDL_KeyboardEvent& k) {
         default:
             if (k.keysym.sym >= SDLK_F1 && k.keysym.sym <= SDLK_F10)
                 push_extended(59 + (k.keysym.sym - SDLK_F1));
+            else if (k.keysym.sym >= SDLK_a && k.keysym.sym <= SDLK_z)
+                control_letter(k.keysym);
             else if (!(k.keysym.mod & KMOD_NUM))
                 keypad_down(k.keysym.sym);
     }
@@ -147,7 +160,7 @@ void point_at(int wx, int wy) {
 
 void handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
+        case SDL_QUIT:  // a signal: the close button is a window event
             exit_program(0);
         case SDL_MOUSEMOTION:
             point_at(e.motion.x, e.motion.y);
@@ -170,6 +183,10 @@ void handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             w.stale = true;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                w.closing = true;
+                w.mouse.wake();
+            }
             break;
         default:
             break;
@@ -231,6 +248,8 @@ void set_icon() {
 }  // namespace
 
 bool open_display() {
+    // The close button is the program's to answer: it may ask first.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     if (shows_nothing(SDL_GetCurrentVideoDriver())) {
         SDL_Quit();
@@ -295,15 +314,29 @@ void mouse_set(int x, int y) {
 int getch() {
     pump();
     present_if_due();
-    return w.keys.take(wait_event);
+    return w.keys.take(wait_event, [] { return w.closing; });
+}
+
+bool key_waiting() {
+    pump();
+    return w.keys.waiting();
 }
 
 void text_entry(bool on) {
-    // A key counts only when it was typed while the program was reading text:
-    // what came before is taken from the queue, and dropped, first.
-    if (on) pump();
+    // What was typed before is taken from the events, and dropped, first.
+    pump();
     w.keys.entry(on);
 }
+
+bool close_requested() {
+    return w.closing;
+}
+
+void take_close_request() {
+    w.closing = false;
+}
+
+void warn_before_leaving(bool) {}
 
 void delay(int ms) {
     const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(std::max(ms, 0));
