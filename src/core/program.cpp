@@ -36,6 +36,9 @@ void check_mouse() {
         } else {
             run_key();
         }
+        // The history learns where the browser stands, so that an undo
+        // brings the user back there.
+        note_change();
         warn_before_leaving(records_changed());
     }
 }

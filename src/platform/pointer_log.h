@@ -42,9 +42,9 @@ struct pointer_log {
 
     // The next reading. Returns at once while a button is down or something
     // changed since the last reading, or after a wake; otherwise calls
-    // wait(-1), the backend's wait for its next event, until something does. A button held still
-    // calls wait(1) once, so that a program polling a held button sleeps a
-    // millisecond a reading instead of spinning.
+    // wait(-1), the backend's wait for its next event, until something does.
+    // A button held still calls wait(1) once, so that a program polling a
+    // held button sleeps a millisecond a reading instead of spinning.
     template <class Wait>
     MouseState reading(Wait wait) {
         if (returned.buttons & lifted & pressed.buttons) {

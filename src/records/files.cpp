@@ -57,13 +57,13 @@ read_end load_records(std::FILE* in, const char* f) {
     std::memcpy(v, scratch.v, sizeof v);
     n = scratch.n;
     oknum = n - 1;
-    mark_saved();
     // The screen is shown only when the program next waits for input, so of
     // the info panel counting the records only its last state could ever be
     // seen: it is drawn once, in the mode in force before the LOAD.
     info();
     pln_rad = mode_of_file(f);
     show_mode();
+    mark_saved();
     return end;
 }
 

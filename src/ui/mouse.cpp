@@ -102,8 +102,8 @@ int mclick() {
     setfillstyle(1, 7);
     setcolor(0);
     for (;;) {
-        const int buttons = take_reading();
         if (close_requested()) return 0;
+        const int buttons = take_reading();
         if (fresh_press()) {
             take_press();
             return buttons;
@@ -115,8 +115,8 @@ int loop_click() {
     setfillstyle(1, 7);
     setcolor(0);
     for (;;) {
-        const int buttons = take_reading();
         if (close_requested() || key_waiting()) return 0;
+        const int buttons = take_reading();
         const bool repeat = press.down && press.looped && ticks() - press.since >= autorepeat_ms;
         if (fresh_press() || repeat) {
             press.taken = press.looped = true;

@@ -13,6 +13,7 @@ struct queued {
     int held_ms = -1;      // -1: one reading; else read until this much time has passed
     long long since = -1;  // clock at its first reading
     int key = -1;          // not -1: a key typed outside an entry, in place of a sample
+    int scan = -1;         // not -1: the second code of that key, an extended one
     bool close = false;    // in place of a sample: the close button
 };
 
@@ -55,11 +56,11 @@ void hold(int x, int y, int ms, int buttons) {
 void key(int code) {
     st.keys.push_back(code);
 }
-void press_key(int code) {
-    st.samples.push_back({MouseState{}, -1, -1, code});
+void press_key(int code, int scan) {
+    st.samples.push_back({MouseState{}, -1, -1, code, scan});
 }
 void close_window() {
-    st.samples.push_back({MouseState{}, -1, -1, -1, true});
+    st.samples.push_back({MouseState{}, -1, -1, -1, -1, true});
 }
 bool warning_before_leaving() {
     return st.warned;
@@ -127,6 +128,7 @@ MouseState mouse_read() {
         if (q.key >= 0 || q.close) {
             // The reading the key or the close woke: the pointer as it was.
             if (q.key >= 0) st.loop_keys.push_back(q.key);
+            if (q.scan >= 0) st.loop_keys.push_back(q.scan);
             st.closing = st.closing || q.close;
             st.samples.pop_front();
             break;
