@@ -16,6 +16,7 @@
 #include "plot/table.h"
 #include "state/history.h"
 #include "state/state.h"
+#include "state/view_transform.h"
 #include "ui/mouse.h"
 
 namespace sagix {

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/graphics.h"
 #include "plot/field.h"
 #include "state/history.h"
 #include "state/state.h"
 #include "ui/buttons.h"
+#include "ui/lower_panel.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"
 
@@ -18,12 +20,9 @@ namespace sagix {
 
 namespace {
 
-struct entry_row {
-    float* values;
-    int y;  // entry field's top; the label at x 20 stays visible
-};
-
-const entry_row rows[] = {{x, 296}, {y, 306}, {u, 316}, {v, 326}};
+// The values in the order of the info box's lines; each field covers the
+// value of its line and leaves the label visible.
+float* const values[] = {x, y, u, v};
 
 enum class entered { whole, ended, cancelled };
 
@@ -33,20 +32,21 @@ enum class entered { whole, ended, cancelled };
 // entry stores none of the record's values.
 entered enter_record(int z) {
     setfillstyle(1, 7);
-    bar(40, 292, 140, 356);
-    float typed[4];
+    bar(entry_face.x1, entry_face.y1, entry_face.x2, entry_face.y2);
+    float typed[std::size(values)];
     int k = 0;
     entered end = entered::whole;
-    for (const entry_row& r : rows) {
+    for (; k < static_cast<int>(std::size(values)); ++k) {
         char buf[32] = "";
-        if (!gr_input(40, r.y, buf, sizeof buf, 158)) return entered::cancelled;
+        if (!gr_input(entry_x, info_lines.y(k), buf, sizeof buf, info_box.x2))
+            return entered::cancelled;
         if (buf[0] == '\0') {
             end = entered::ended;
             break;
         }
-        typed[k++] = static_cast<float>(std::strtod(buf, &ptr));
+        typed[k] = static_cast<float>(std::strtod(buf, &ptr));
     }
-    for (int m = 0; m < k; ++m) rows[m].values[z] = typed[m];
+    for (int m = 0; m < k; ++m) values[m][z] = typed[m];
     return end;
 }
 

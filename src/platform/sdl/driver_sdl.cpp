@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/cursor_count.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/icon.h"
+#include "platform/key_names.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_log.h"
 #include "platform/sdl/present.h"
@@ -28,7 +30,7 @@ struct window_state {
     Uint64 due = 0;           // performance counter when the next present may begin
     Uint64 interval = 0;      // counts between presents: one display refresh
     pointer_log mouse;        // the pointer since the program's last reading
-    int count = -1;           // cursor visibility count
+    cursor_count cursor;      // the mouse driver's visibility count
     key_queue keys;           // what the program's getch takes
     bool closing = false;     // the close button was pressed, and the program has not taken it
 };
@@ -96,52 +98,22 @@ void keypad_down(SDL_Keycode sym) {
 // 26, as a PC keyboard gives it. Ctrl+Shift+Z, which has none, gives 0 and
 // the Z key's scan code.
 void control_letter(const SDL_Keysym& k) {
-    if (k.sym < SDLK_a || k.sym > SDLK_z || !(k.mod & KMOD_CTRL) || (k.mod & KMOD_ALT)) return;
+    if (!(k.mod & KMOD_CTRL) || (k.mod & KMOD_ALT)) return;
     if (k.sym == SDLK_z && (k.mod & KMOD_SHIFT)) return push_extended(44);
     push_key(k.sym - SDLK_a + 1);
 }
 
-// Keys that carry no text, as a PC keyboard delivers them; Ctrl+Backspace
-// gives 127.
+// Keys that carry no text, as the key table gives them; the number pad's
+// Enter is Enter.
 void key_down(const SDL_KeyboardEvent& k) {
-    switch (k.keysym.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return push_key(13);
-        case SDLK_BACKSPACE:
-            return push_key(k.keysym.mod & KMOD_CTRL ? 127 : 8);
-        case SDLK_TAB:
-            return push_key(9);
-        case SDLK_ESCAPE:
-            return push_key(27);
-        case SDLK_UP:
-            return push_extended(72);
-        case SDLK_LEFT:
-            return push_extended(75);
-        case SDLK_RIGHT:
-            return push_extended(77);
-        case SDLK_DOWN:
-            return push_extended(80);
-        case SDLK_HOME:
-            return push_extended(71);
-        case SDLK_END:
-            return push_extended(79);
-        case SDLK_PAGEUP:
-            return push_extended(73);
-        case SDLK_PAGEDOWN:
-            return push_extended(81);
-        case SDLK_INSERT:
-            return push_extended(82);
-        case SDLK_DELETE:
-            return push_extended(83);
-        default:
-            if (k.keysym.sym >= SDLK_F1 && k.keysym.sym <= SDLK_F10)
-                push_extended(59 + (k.keysym.sym - SDLK_F1));
-            else if (k.keysym.sym >= SDLK_a && k.keysym.sym <= SDLK_z)
-                control_letter(k.keysym);
-            else if (!(k.keysym.mod & KMOD_NUM))
-                keypad_down(k.keysym.sym);
+    const SDL_Keycode sym = k.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : k.keysym.sym;
+    if (sym == SDLK_BACKSPACE && (k.keysym.mod & KMOD_CTRL)) return push_key(ctrl_backspace);
+    if (sym >= SDLK_a && sym <= SDLK_z) return control_letter(k.keysym);
+    for (const key_name& key : key_names) {
+        if (SDL_GetKeyFromName(key.sdl) != sym) continue;
+        return key.extended ? push_extended(key.code) : push_key(key.code);
     }
+    if (!(k.keysym.mod & KMOD_NUM)) keypad_down(sym);
 }
 
 void text_in(const char* text) {
@@ -282,18 +254,17 @@ void close_display() {
 }
 
 int mouse_reset() {
-    w.count = -1;
+    w.cursor.reset();
     SDL_ShowCursor(SDL_DISABLE);
     return -1;
 }
 
 void mouse_show() {
-    if (w.count < 0) ++w.count;
-    if (w.count == 0) SDL_ShowCursor(SDL_ENABLE);
+    if (w.cursor.show()) SDL_ShowCursor(SDL_ENABLE);
 }
 
 void mouse_hide() {
-    --w.count;
+    w.cursor.hide();
     SDL_ShowCursor(SDL_DISABLE);
 }
 
@@ -337,6 +308,9 @@ void take_close_request() {
 }
 
 void warn_before_leaving(bool) {}
+
+// The window reads the files where they are.
+void fetch_file(const char*) {}
 
 void delay(int ms) {
     const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(std::max(ms, 0));
