@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-#include "state/state.h"
 #include "platform/convert.h"
 #include "plot/glyph.h"
+#include "state/state.h"
 
 namespace sagix {
 
@@ -58,7 +58,7 @@ inline std::optional<int> sure_trunc(double q, double e) {
 placed plane_arrow(float x1, float y1) {
     const double z = zoom;
     return {static_cast<float>(orjx + static_cast<double>(x1) * zoom),
-            static_cast<float>(orjy + static_cast<double>(y1) * zoom),
+            static_cast<float>(orjy + static_cast<double>(y_up ? -y1 : y1) * zoom),
             arsize * 5.0 * z / sca,
             arsize * (z / sca * 20),
             plane_half,

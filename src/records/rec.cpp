@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"
 

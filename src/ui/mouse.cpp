@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace sagix {
 
@@ -37,6 +37,7 @@ void pixel_to_data(int px, int py, double& dx, double& dy) {
     }
     dx = static_cast<double>(static_cast<long long>(px) - orjx) / zoom;
     dy = static_cast<double>(static_cast<long long>(py) - orjy) / zoom;
+    if (y_up) dy = -dy;
 }
 
 void show_readout(double vx, double vy) {
