@@ -8,9 +8,10 @@ namespace sagix {
 // The start sequence with what the command line asked, then the command
 // loop; never returns.
 void main(const start_options& start = {});
-void setup();        // graphics on and the control panel drawn; ends the program on failure
-void check_mouse();  // the command loop; never returns
-void quit();         // QUIT
-void set();          // SET: shows its press and nothing else
+void setup();         // graphics on and the control panel drawn; ends the program on failure
+void check_mouse();   // the command loop; never returns
+void quit();          // QUIT
+void close_window();  // the window's close button: as QUIT
+void set();           // SET: shows its press and nothing else
 
 }  // namespace sagix

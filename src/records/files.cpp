@@ -15,9 +15,11 @@
 #include "plot/mode.h"
 #include "records/text.h"
 #include "settings/fit.h"
+#include "state/history.h"
 #include "state/state.h"
 #include "ui/buttons.h"
 #include "ui/mouse.h"
+#include "ui/question.h"
 #include "ui/request.h"
 
 namespace sagix {
@@ -37,7 +39,12 @@ long stop_line = 0;
 
 void new_records() {
     press_button(button::new_records);
+    if (!may_discard(button::new_records, "Click NEW again to empty the records,", false)) {
+        release_button(button::new_records);
+        return;
+    }
     clear_store();
+    mark_saved();
     info();
     repaint();
     release_button(button::new_records);
@@ -63,6 +70,7 @@ read_end load_records(std::FILE* in, const char* f) {
     info();
     pln_rad = mode_of_file(f);
     show_mode();
+    mark_saved();
     // A field wholly outside the view would show as an empty grid.
     if (!any_record_in_view()) fit_records();
     return end;
@@ -119,7 +127,11 @@ void load_file(char* f, std::size_t size) {
 void load() {
     char f[255];
     press_button(button::load);
-    ask_file_name("LOAD FILE", f, sizeof f);
+    if (!may_discard(button::load, "Click LOAD again to load over them,", false) ||
+        !ask_file_name("LOAD FILE", f, sizeof f)) {
+        release_button(button::load);
+        return;
+    }
     load_file(f, sizeof f);
     release_button(button::load);
     delay(200);
@@ -128,12 +140,18 @@ void load() {
 void save() {
     char f[255];
     press_button(button::save);
-    ask_file_name("SAVE FILE", f, sizeof f);
+    if (!ask_file_name("SAVE FILE", f, sizeof f)) {
+        release_button(button::save);
+        return;
+    }
     pending_file out = begin_write(expand_home(f).c_str());
     fp = out.f;
     if (fp) write_records(fp);
     fp = nullptr;
-    if (!finish_write(out)) fail(f, sizeof f, " file write error");
+    if (finish_write(out))
+        mark_saved();
+    else
+        fail(f, sizeof f, " file write error");
     release_button(button::save);
 }
 

@@ -1,5 +1,7 @@
 #include "state/state.h"
 
+#include "state/history.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -99,6 +101,7 @@ void reset_state() {
     j = 0;
     ptr = nullptr;
     fp = nullptr;
+    reset_history();
 }
 
 }  // namespace sagix
