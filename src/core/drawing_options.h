@@ -1,6 +1,7 @@
-// The drawing options of sagix --export: the settings a user changes most on
-// the panel, named as the panel names them. Each is one row of the table in
-// drawing_options.cpp, in the form of the command line's own rows.
+// The drawing settings sagix --export takes from its command line: the
+// settings a user changes most on the panel. The command line's table names
+// them as the panel names them; here are the readers of their values and
+// what they set.
 #pragma once
 
 #include <optional>
@@ -15,15 +16,11 @@ struct drawing_settings {
     bool no_border = false, no_start_point = false, no_coords = false;
 };
 
-struct drawing_option {
-    const char* name;  // without the leading "--"
-    const char* arg;   // the argument's name in the usage text; null: none taken
-    const char* help;
-    bool (*take)(drawing_settings& d, const char* value);  // false: a value it does not take
-};
-
-extern const drawing_option drawing_options[];
-extern const int drawing_option_count;
+// The readers of the values, each the whole of value or nothing.
+std::optional<int> read_whole(const char* value, int lo, int hi);  // lo to hi
+std::optional<int> read_colour(const char* value);       // 0 to 15, or a colour's name ("yellow")
+std::optional<float> read_scale(const char* value);      // finite, above 0
+std::optional<float> read_grid_size(const char* value);  // finite, from 0 (Off)
 
 // The settings put into the program's variables, as the panel's rows would:
 // the scales as X Scale and Y Scale take them, X first.

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string>
 
 #include "export/bmp.h"
 #include "export/picture.h"
@@ -12,6 +13,7 @@
 #include "platform/graphics.h"
 #include "plot/field.h"
 #include "records/files.h"
+#include "settings/fit.h"
 #include "state/state.h"
 
 namespace sagix {
@@ -26,31 +28,34 @@ bool names_bmp(const std::string& name) {
            std::tolower(static_cast<unsigned char>(name[n - 1])) == 'p';
 }
 
-int fail(int status, const std::string& name, const char* what) {
-    std::fprintf(stderr, "sagix: %s%s\n", name.c_str(), what);
+int fail(int status, const std::string& name, const std::string& what) {
+    std::fprintf(stderr, "sagix: %s%s\n", name.c_str(), what.c_str());
     return status;
 }
 
 }  // namespace
 
-int export_plot(const export_request& r) {
-    const picture_format format = format_of(r.out.c_str());
-    if (format == picture_format::bmp && !names_bmp(r.out))
-        return fail(2, r.out, ": a picture's name ends in .bmp, .png, .svg or .pdf");
+int export_plot(const command_line& c) {
+    const start_options& start = c.options;
+    const std::string& out = c.export_to;
+    const picture_format format = format_of(out.c_str());
+    if (format == picture_format::bmp && !names_bmp(out))
+        return fail(2, out, ": a picture's name ends in .bmp, .png, .svg or .pdf");
     int gdriver = detect, gmode = 0;
     initgraph(&gdriver, &gmode, "");
-    fp = open_for_reading(r.file.c_str());
-    if (!fp) return fail(1, r.file, " file not found");
-    const read_end end = load_records(fp, r.file.c_str());
-    std::fclose(fp);
-    fp = nullptr;
-    if (end == read_end::failed) return fail(1, r.file, " file read error");
-    if (end == read_end::over) fail(0, r.file, " over 1998 records");
-    apply_drawing(r.drawing);
+    y_up = start.y_up;
+    // A reading that stopped early or at the store's end still draws what it
+    // read, as LOAD does; only a file that gave nothing is a failure.
+    const load_outcome loaded = read_named_file(start.file.c_str());
+    const bool read = loaded != load_outcome::not_found && loaded != load_outcome::failed;
+    if (loaded != load_outcome::loaded) fail(read ? 0 : 1, start.file, outcome_message(loaded));
+    if (!read) return 1;
+    apply_drawing(c.drawing);
+    if (start.fit) fit_records();
     repaint();
     if (format != picture_format::bmp)
-        return export_picture(r.out.c_str(), format) ? 0 : fail(1, r.out, " file write error");
-    switch (export_bmp(r.out.c_str())) {
+        return export_picture(out.c_str(), format) ? 0 : fail(1, out, " file write error");
+    switch (export_bmp(out.c_str())) {
         case bmp_result::written:
             return 0;
         case bmp_result::no_template:
@@ -59,7 +64,7 @@ int export_plot(const export_request& r) {
         case bmp_result::no_memory:
             break;
     }
-    return fail(1, r.out, " file write error");
+    return fail(1, out, " file write error");
 }
 
 }  // namespace sagix

@@ -16,4 +16,10 @@ void y_sca();
 // below other, it sets the view. False: not used, nothing changed.
 bool take_scale(float typed, float& mine, float other);
 
+// A scale, the data units across the plot area, put into effect: zoom, sca
+// and the grid follow it. The typed scales are left alone.
+void apply_scale(float scale);
+// Both scale rows relabelled with xsca, the scale a fit gave both axes.
+void show_scale_rows();
+
 }  // namespace sagix
