@@ -8,13 +8,15 @@
 
 #include <cstdlib>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"
 #include "plot/field.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
+#include "state/history.h"
+#include "state/state.h"
+#include "state/view_transform.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -34,6 +36,12 @@ point to_data(int px, int py) {
 // A release at least this many pixels from the press, across or down, ends
 // a drag; one nearer was a click, and the drawing goes on with the button up.
 constexpr int drag_slop = 4;
+
+// The component of the vector from a to b that points up the screen, with
+// data y growing the way the view has it.
+float up_component(point a, point b) {
+    return y_up ? b.y - a.y : a.y - b.y;
+}
 
 bool far_from(const emo& a, const emo& b) {
     return std::abs(a.x - b.x) >= drag_slop || std::abs(a.y - b.y) >= drag_slop;
@@ -62,7 +70,7 @@ void draw() {
                 setfillstyle(1, 7);
                 show_readout(end.x, end.y);
                 const plot_clip inside;
-                ok(st.x, st.y, (end.x - st.x) / veclen, (st.y - end.y) / veclen);
+                ok(st.x, st.y, (end.x - st.x) / veclen, up_component(st, end) / veclen);
             } else {
                 setfillstyle(1, 7);
                 show_readout(0.0, 0.0);
@@ -90,9 +98,10 @@ void draw() {
         x[n - 1] = st.x;
         y[n - 1] = st.y;
         u[n - 1] = end.x - st.x;
-        v[n - 1] = st.y - end.y;
+        v[n - 1] = up_component(st, end);
         oknum = n - 1;
         ++n;
+        note_change();
     }
     repaint();
     info();

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "state/history.h"
+#include "state/state.h"
+#include "state/view_transform.h"
+#include "ui/lower_panel.h"
 
 namespace sagix {
 
@@ -30,25 +33,25 @@ void get_mousexy() {
     read_pointer();
 }
 
-void pixel_to_data(int px, int py, double& dx, double& dy) {
-    if (zoom == 0.0f) {
-        dx = dy = 0.0;
-        return;
-    }
-    dx = static_cast<double>(static_cast<long long>(px) - orjx) / zoom;
-    dy = static_cast<double>(static_cast<long long>(py) - orjy) / zoom;
+void show_readout(double vx, double vy) {
+    bar(readout_face.x1, readout_face.y1, readout_face.x2, readout_face.y2);
+    std::snprintf(s, sizeof s, "X:%#6.3f", vx);
+    outtextxy(readout_lines.x, readout_lines.y(0), s);
+    std::snprintf(s, sizeof s, "Y:%#6.3f", vy);
+    outtextxy(readout_lines.x, readout_lines.y(1), s);
 }
 
-void show_readout(double vx, double vy) {
-    bar(20, 368, 150, 388);
-    std::snprintf(s, sizeof s, "X:%#6.3f", vx);
-    outtextxy(20, 371, s);
-    std::snprintf(s, sizeof s, "Y:%#6.3f", vy);
-    outtextxy(20, 381, s);
+void end_program() {
+    closegraph();
+    close_display();
+    exit_program(0);
 }
 
 MouseState read_mouse() {
     const MouseState m = mouse_read();
+    // A close loses nothing while every record is saved: it ends the program
+    // from any wait. Otherwise the command loop asks.
+    if (close_requested() && !records_changed()) end_program();
     const bool down = (m.buttons & 7) != 0;
     if (down && !press.down) press = {true, ticks(), false, false};
     press.down = down;
@@ -92,6 +95,7 @@ int mclick() {
     setfillstyle(1, 7);
     setcolor(0);
     for (;;) {
+        if (close_requested()) return 0;
         const int buttons = take_reading();
         if (fresh_press()) {
             take_press();
@@ -104,6 +108,7 @@ int loop_click() {
     setfillstyle(1, 7);
     setcolor(0);
     for (;;) {
+        if (close_requested() || key_waiting()) return 0;
         const int buttons = take_reading();
         const bool repeat = press.down && press.looped && ticks() - press.since >= autorepeat_ms;
         if (fresh_press() || repeat) {

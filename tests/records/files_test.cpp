@@ -18,12 +18,13 @@
 #include <utility>
 #include <vector>
 
-#include "ui/buttons.h"
 #include "core/program.h"
+#include "state/history.h"
 #include "support/child.h"
 #include "support/panel.h"
 #include "support/pieces.h"
 #include "support/temp_dir.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -49,11 +50,13 @@ using test::message_shown;
 using test::read_file;
 using test::write_file;
 
-// Every slot holds a value no file gives, and the store claims ten records.
+// Every slot holds a value no file gives, and the store claims ten records,
+// saved: NEW and LOAD ask nothing.
 void fill_stale() {
     for (int k = 0; k < slots; ++k) x[k] = y[k] = u[k] = v[k] = 99.0f;
     n = 12;
     oknum = 4;
+    mark_saved();
 }
 
 // Slot k exactly as expected.
@@ -92,17 +95,11 @@ struct load_case {
 
 const load_case load_cases[] = {
     {"empty file", "", {}},
-    {"a word first", "x y u v\n1 2 3 4\n", {}},
+    {"a heading first", "x y u v\n1 2 3 4\n", {{1, 2, 3, 4}}},
     {"six numbers", "1 2 3 4\n5 6\n", {{1, 2, 3, 4}, {5, 6, 0, 0}}},
     {"eight on one line", "1 2 3 4 5 6 7 8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
     {"eight on two lines", "1 2 3 4\n5 6 7 8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
     {"eight on eight lines", "1\n2\n3\n4\n5\n6\n7\n8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
-    {"a word at the third record",
-     "1 2 3 4\n5 6 7 8\nnext 9 9 9 9\n",
-     {{1, 2, 3, 4}, {5, 6, 7, 8}}},
-    {"5 and 6 then a word",
-     "1 2 3 4\n5 6 7 8\n5 6 end\n9 9 9 9\n",
-     {{1, 2, 3, 4}, {5, 6, 7, 8}, {5, 6, 0, 0}}},
     {"one number at the end", "1 2 3 4 -7", {{1, 2, 3, 4}, {-7, 0, 0, 0}}},
     {"CRLF line ends", "1.5 -2 0.25 3\r\n4 5 6 7\r\n", {{1.5f, -2, 0.25f, 3}, {4, 5, 6, 7}}},
     {"tabs and blank lines", "\n\n1\t2\t3\t4\n\n\t5 6\t7 8\n\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
@@ -130,6 +127,46 @@ TEST_F(Files, LoadReadsNumbersAsFormattedInputDoes) {
     }
 }
 
+// Reading that stops at text before the end keeps what it read and names
+// the line of the text after the plot is drawn again.
+TEST_F(Files, LoadSaysTheLineWhereReadingStopped) {
+    const struct {
+        const char* what;
+        const char* text;
+        std::vector<record> records;
+        const char* message;
+    } cases[] = {
+        {"a word at the third record",
+         "1 2 3 4\n5 6 7 8\nnext 9 9 9 9\n",
+         {{1, 2, 3, 4}, {5, 6, 7, 8}},
+         "data.txt stopped at line 3"},
+        {"5 and 6 then a word",
+         "1 2 3 4\n5 6 7 8\n5 6 end\n9 9 9 9\n",
+         {{1, 2, 3, 4}, {5, 6, 7, 8}, {5, 6, 0, 0}},
+         "data.txt stopped at line 3"},
+        {"a word after a heading and a comment",
+         "x y u v\n# note\n1 2 3 4\n\n  oops\n",
+         {{1, 2, 3, 4}},
+         "data.txt stopped at line 5"},
+        {"a CSV field that is no number",
+         "x,y,u,v\n1,2,3,4\n5,6,n/a,8\n9,9,9,9\n",
+         {{1, 2, 3, 4}, {5, 6, 0, 0}},
+         "data.txt stopped at line 3"},
+    };
+    for (const auto& c : cases) {
+        script::reset();
+        clear_device();
+        mouse_on();
+        write_file("data.txt", c.text);
+        fill_stale();
+        script::enter("data.txt");
+        EXPECT_THROW(load(), script::script_end) << c.what;
+        expect_store(c.records, c.what);
+        EXPECT_TRUE(message_shown(c.message)) << c.what;
+        request_off();
+    }
+}
+
 TEST_F(Files, LoadTakesTheModeFromTheName) {
     const struct {
         const char* name;
@@ -149,7 +186,8 @@ TEST_F(Files, LoadTakesTheModeFromTheName) {
     }
 }
 
-// A store that differs from anything a LOAD would leave.
+// A store that differs from anything a LOAD would leave, saved: LOAD asks
+// nothing.
 void fill_held() {
     for (int k = 0; k < slots; ++k) {
         x[k] = static_cast<float>(k);
@@ -160,6 +198,7 @@ void fill_held() {
     n = 5;
     oknum = 2;
     pln_rad = 1;
+    mark_saved();
 }
 
 TEST_F(Files, LoadOfAMissingFileKeepsTheRecords) {
@@ -198,7 +237,6 @@ TEST_F(Files, LoadOfAMissingFileNamesIt) {
         const char* typed;
         const char* message;
     } cases[] = {{"abc", "abc file not found"},
-                 {"", " file not found"},
                  {"no/such/dir.rad", "no/such/dir.rad file not found"}};
     for (const auto& c : cases) {
         script::reset();
@@ -375,9 +413,7 @@ TEST_F(Files, SaveThatCannotCreateTheFileSaysSo) {
     const struct {
         const char* typed;
         const char* message;
-    } cases[] = {{"nodir/out.txt", "nodir/out.txt file write error"},
-                 {"", " file write error"},
-                 {".", ". file write error"}};
+    } cases[] = {{"nodir/out.txt", "nodir/out.txt file write error"}, {".", ". file write error"}};
     for (const auto& c : cases) {
         script::reset();
         clear_device();

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/cursor_count.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_log.h"
+#include "platform/web/page_events.h"
 
 namespace sagix {
 
@@ -26,17 +28,16 @@ EM_JS(void, page_show, (const void* pixels, const bool* rows), { page.show(pixel
 EM_JS(void, page_cursor, (int shown), { page.cursor(shown); });
 EM_JS(void, page_set_pointer, (int x, int y), { page.set_pointer(x, y); });
 EM_JS(void, page_text_entry, (int on), { page.text_entry(on); });
+EM_JS(void, page_warn, (int on), { page.warn(on); });
 EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
-
-// Event kinds, as page.js queues them: kind, then three numbers.
-enum event_kind { no_event = 0, pointer_move = 1, button_down = 2, button_up = 3, key_code = 4 };
+EM_ASYNC_JS(void, page_fetch, (const char* name), { await files.fetch(UTF8ToString(name)); });
 
 struct page_state {
     std::uint32_t shown = 0;  // frame_version() last handed to the page
     pointer_log mouse;        // the pointer since the program's last reading
-    int count = -1;           // cursor visibility count
+    cursor_count cursor;      // the mouse driver's visibility count
     key_queue keys;           // what the program's getch takes
 };
 
@@ -62,6 +63,7 @@ void handle(const int* e) {
             break;
         case key_code:
             w.keys.push(e[1]);
+            w.mouse.wake();
             break;
         default:
             break;
@@ -100,18 +102,17 @@ void close_display() {
 }
 
 int mouse_reset() {
-    w.count = -1;
+    w.cursor.reset();
     page_cursor(0);
     return -1;
 }
 
 void mouse_show() {
-    if (w.count < 0) ++w.count;
-    if (w.count == 0) page_cursor(1);
+    if (w.cursor.show()) page_cursor(1);
 }
 
 void mouse_hide() {
-    --w.count;
+    w.cursor.hide();
     page_cursor(0);
 }
 
@@ -132,15 +133,35 @@ void mouse_set(int x, int y) {
 
 int getch() {
     pump();
-    return w.keys.take(wait_event);
+    return w.keys.take(wait_event, [] { return false; });
+}
+
+bool key_waiting() {
+    pump();
+    return w.keys.waiting();
 }
 
 void text_entry(bool on) {
-    // Keys typed before the program read text are taken from the queue and
-    // dropped.
-    if (on) pump();
+    // Keys typed before are taken from the queue and dropped.
+    pump();
     w.keys.entry(on);
     page_text_entry(on);
+}
+
+// A page is closed by the browser, which asks itself (beforeunload).
+bool close_requested() {
+    return false;
+}
+
+void take_close_request() {}
+
+void warn_before_leaving(bool on) {
+    page_warn(on);
+}
+
+// The user's files are in the page's store until the program reads one.
+void fetch_file(const char* name) {
+    page_fetch(name);
 }
 
 void delay(int ms) {
