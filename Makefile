@@ -12,9 +12,11 @@ DEB_PKGS := $(BUILD_PKGS) $(UNIT_PKGS) dpkg-dev debhelper
 TEST_PKGS := $(DEB_PKGS) libbenchmark-dev xvfb xauth xdotool x11-apps \
              imagemagick clang libclang-rt-14-dev $(WEB_PKGS) chromium chromium-driver python3-selenium \
              lintian devscripts appstream desktop-file-utils man-db x11-utils
+# What bench/export_figures.sh compares the pictures with.
+BENCH_PKGS := gnuplot-nox grace
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: build run test fuzz web deb deps-build deps-test deps-web deps-deb
+.PHONY: build run test fuzz web deb deps-build deps-test deps-web deps-deb deps-bench
 
 define install_missing
 	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -30,6 +32,9 @@ deps-build:
 
 deps-test:
 	$(call install_missing,$(TEST_PKGS))
+
+deps-bench:
+	$(call install_missing,$(BENCH_PKGS))
 
 deps-web:
 	$(call install_missing,$(BUILD_PKGS) $(WEB_PKGS))

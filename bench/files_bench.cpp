@@ -1,5 +1,5 @@
-// LOAD and SAVE of the benchmark field's 1998 records, and the BMP export of
-// its plot, each as the whole command: the typed name, the file work, the
+// LOAD and SAVE of the benchmark field's 1998 records, and the BMP, PNG, SVG
+// and PDF exports of its plot, each as the whole command: the typed name, the file work, the
 // info panel updates and the redraw. The files live in a scratch directory.
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,6 @@
 #include <string>
 #include <system_error>
 
-#include "state/state.h"
 #include "export/bmp.h"
 #include "field.h"
 #include "platform/graphics.h"
@@ -18,6 +17,7 @@
 #include "plot/table.h"
 #include "records/files.h"
 #include "records/text.h"
+#include "state/state.h"
 
 namespace sagix {
 namespace {
@@ -106,9 +106,27 @@ void BM_bmp(benchmark::State& state) {
     reset_state();
 }
 
+// The same export by a name asking for a PNG, an SVG or a PDF.
+void BM_picture(benchmark::State& state, const char* name) {
+    start();
+    bench::load_field();
+    table();
+    disp_q();
+    for (auto _ : state) {
+        script::enter(name);
+        bmp();
+    }
+    if (!fs::exists(name) || fs::file_size(name) == 0)
+        state.SkipWithError("no picture was written");
+    reset_state();
+}
+
 BENCHMARK(BM_load)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_bmp)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_picture, png, "PICTURE.png")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_picture, svg, "PICTURE.svg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_picture, pdf, "PICTURE.pdf")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sagix

@@ -3,6 +3,7 @@
 #include "export/png.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <vector>
@@ -48,6 +49,9 @@ bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours) {
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, plte, 16);
+    // A plot is long runs of one colour: run-length matching finds nearly
+    // all deflate would, in a third of its default time.
+    png_set_compression_strategy(png, Z_RLE);
     png_set_rows(png, info, row_at.data());
     png_write_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
     png_destroy_write_struct(&png, &info);

@@ -1,0 +1,60 @@
+#!/bin/bash
+# sagix --export against gnuplot and Grace, each as a whole process drawing
+# the benchmark field to a file, in one run: a PNG against gnuplot's png
+# terminal and gracebat, an SVG against gnuplot's svg terminal, with the
+# SVGs' sizes. The field is bench/field.h's, written here from the same
+# formulas; every tool draws it as arrows from (x, y) along (u, v).
+# Medians of RUNS runs (default 20) of each, wall clock, process start
+# included (sagix --version alone shows what starting the program costs).
+# sagix's pictures are flushed to the disk as every file it writes; the
+# others' are not. gnuplot and Grace come from Debian's gnuplot-nox and grace.
+# Usage: bash bench/export_figures.sh BUILD/sagix [RUNS]
+set -eu
+bin=$(realpath "$1")
+runs=${2:-20}
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+
+awk 'BEGIN {
+    for (a = 0; a <= 44; ++a)
+        for (b = 0; b <= 43; ++b) {
+            px = 0.2 + 9.6 * a / 44; py = 0.2 + 9.6 * b / 43; dx = px - 5; dy = py - 5
+            printf "%f %f %f %f\n", px, py, -0.12 * dy + 0.04 * dx, 0.12 * dx + 0.04 * dy
+        }
+    for (c = 0; c < 18; ++c) {
+        t = 6.283185307179586 * c / 18
+        printf "%f %f %f %f\n", 5 + 4.5 * cos(t), 5 + 4.5 * sin(t), -0.3 * sin(t), 0.3 * cos(t)
+    }
+}' >field.txt
+[ "$(wc -l <field.txt)" = 1998 ] || { echo "the field is not 1998 records" >&2; exit 1; }
+
+# The median wall time of a command in milliseconds, over the runs.
+median_ms() {
+    local k t0 t1
+    for ((k = 0; k < runs; ++k)); do
+        t0=$EPOCHREALTIME
+        "$@" >/dev/null 2>&1
+        t1=$EPOCHREALTIME
+        echo "$t0 $t1"
+    done | awk '{ print ($2 - $1) * 1000 }' | sort -g | awk '{ v[NR] = $1 } END { printf "%.1f", (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'
+}
+
+gp() { gnuplot -e "set terminal $1 size 480,480; set output '$2'; plot 'field.txt' using 1:2:3:4 with vectors"; }
+
+start=$(median_ms "$bin" --version)
+sagix_png=$(median_ms "$bin" --export sagix.png --fit field.txt)
+gnuplot_png=$(median_ms gp png gnuplot.png)
+grace_png=$(median_ms gracebat -settype xyvmap field.txt -hdevice PNG -printfile grace.png -hardcopy)
+sagix_svg=$(median_ms "$bin" --export sagix.svg --fit field.txt)
+gnuplot_svg=$(median_ms gp svg gnuplot.svg)
+for f in sagix.png gnuplot.png grace.png sagix.svg gnuplot.svg; do
+    [ -s "$f" ] || { echo "$f was not written" >&2; exit 1; }
+done
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
+echo "Process start alone (sagix --version): $start ms"
+echo "PNG: sagix $sagix_png ms, gnuplot $gnuplot_png ms ($(ratio "$gnuplot_png" "$sagix_png") x), gracebat $grace_png ms ($(ratio "$grace_png" "$sagix_png") x)"
+echo "SVG: sagix $sagix_svg ms, gnuplot $gnuplot_svg ms ($(ratio "$gnuplot_svg" "$sagix_svg") x)"
+echo "SVG bytes: sagix $(stat -c %s sagix.svg), gnuplot $(stat -c %s gnuplot.svg) ($(ratio "$(stat -c %s sagix.svg)" "$(stat -c %s gnuplot.svg)") x)"
+echo "PNG bytes: sagix $(stat -c %s sagix.png), gnuplot $(stat -c %s gnuplot.png), gracebat $(stat -c %s grace.png)"
