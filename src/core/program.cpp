@@ -3,12 +3,12 @@
 #include "core/program.h"
 
 #include "core/about.h"
-#include "ui/buttons.h"
 #include "core/dispatch.h"
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 
 namespace sagix {

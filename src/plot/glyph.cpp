@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "state/state.h"
 #include "platform/graphics.h"
 #include "plot/arrow_ends.h"
+#include "state/state.h"
 
 namespace sagix {
 

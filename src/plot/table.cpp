@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "state/state.h"
 #include "platform/convert.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"
 #include "plot/mode.h"
+#include "state/state.h"
 
 namespace sagix {
 

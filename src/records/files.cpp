@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/files.h"
 #include "plot/field.h"
 #include "plot/mode.h"
 #include "records/text.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "plot/field.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"
 

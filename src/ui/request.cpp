@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "state/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"

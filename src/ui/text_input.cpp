@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace sagix {
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "state/state.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
 #include "records/files.h"
+#include "state/state.h"
 
 namespace {
 

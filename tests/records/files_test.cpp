@@ -18,12 +18,12 @@
 #include <utility>
 #include <vector>
 
-#include "ui/buttons.h"
 #include "core/program.h"
 #include "support/child.h"
 #include "support/panel.h"
 #include "support/pieces.h"
 #include "support/temp_dir.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
