@@ -1,19 +1,24 @@
 #!/usr/bin/env python3
-"""The page's own side in headless Chromium.
+"""The page's own side in headless Chromium. Run by unittest, with the page
+in SAGIX_PAGE_DIR:
 
-  files_test.py files PAGE_DIR       open, drop, replace, delete, download
-      again, the size limit, and what the next visit finds
-  files_test.py no_canvas PAGE_DIR   a browser without a 2-D canvas
+  Files.test_files       open, drop, replace, delete, download again, the
+      size limit, and what the next visit finds
+  Files.test_no_canvas   a browser without a 2-D canvas
+  Files.test_png         a PNG written by the page with the canvas's encoder
 """
 
 import os
 import sys
+import unittest
+import zlib
 
 # No compiled copy of browser.py left in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 from browser import downloaded, listed, open_files  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 DATA = b'1.5 2 0.5 1\n3 4 -1 0.5\n'
 
@@ -116,5 +121,92 @@ def no_canvas(work, page_dir):
     return failures
 
 
+def png_colours(data):
+    """A PNG of 8-bit RGB or RGBA pixels as colour numbers, one byte a pixel,
+    255 for a colour that is not in the palette; None when it is no such PNG."""
+    if data is None or data[:8] != b'\x89PNG\r\n\x1a\n':
+        return None
+    at, idat, w, h, kind = 8, b'', 0, 0, 0
+    while at < len(data):
+        size = int.from_bytes(data[at:at + 4], 'big')
+        name, body = data[at + 4:at + 8], data[at + 8:at + 8 + size]
+        if name == b'IHDR':
+            w, h, depth, kind = (int.from_bytes(body[0:4], 'big'), int.from_bytes(body[4:8], 'big'),
+                                 body[8], body[9])
+            if depth != 8 or kind not in (2, 6) or body[12] != 0:
+                return None
+        elif name == b'IDAT':
+            idat += body
+        at += 12 + size
+    step = 3 if kind == 2 else 4
+    raw, stride, prev, rows = zlib.decompress(idat), w * step, bytearray(w * step), []
+    index = {rgb: k for k, rgb in enumerate(browser.PALETTE)}
+    for y in range(h):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        f, cur = line[0], bytearray(line[1:])
+        for i in range(stride):
+            a = cur[i - step] if i >= step else 0
+            b, c = prev[i], prev[i - step] if i >= step else 0
+            if f == 1:
+                cur[i] = (cur[i] + a) & 255
+            elif f == 2:
+                cur[i] = (cur[i] + b) & 255
+            elif f == 3:
+                cur[i] = (cur[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                cur[i] = (cur[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(index.get(cur[i] << 16 | cur[i + 1] << 8 | cur[i + 2], 255)
+                          for i in range(0, stride, step)))
+        prev = cur
+    return b''.join(rows)
+
+
+def png(work, page_dir):
+    """.BMP with a name ending in .png: the page writes the picture with the
+    canvas's own encoder and downloads it; decoded, it is the plot area as the
+    screen showed it."""
+    downloads = os.path.join(work, 'downloads')
+    os.mkdir(downloads)
+    with browser.served(page_dir) as url, browser.chromium(downloads) as driver:
+        driver.get(url + 'index.html')
+        screen = browser.Screen(driver)
+        browser.wait_idle(driver)
+        screen.click(5, 450)
+        browser.wait_idle(driver)
+        shown = browser.canvas_colours(driver)
+        screen.click(100, 45)
+        browser.wait_idle(driver)
+        screen.keys('PLOT.png')
+        screen.keys(Keys.ENTER)
+        browser.wait_for('PLOT.png downloaded', lambda: downloaded(downloads, 'PLOT.png'))
+        browser.wait_idle(driver)
+        after = browser.canvas_colours(driver)
+    failures = []
+    got = png_colours(downloaded(downloads, 'PLOT.png'))
+    plot = b''.join(shown[y * 640 + 160:y * 640 + 640] for y in range(480))
+    if got is None or len(got) != 480 * 480:
+        failures.append('PLOT.png is not a 480 x 480 RGB picture')
+    elif got != plot:
+        diff = [k for k in range(len(got)) if got[k] != plot[k]]
+        failures.append('%d pixels of PLOT.png differ from the screen, first (%d, %d)'
+                        % (len(diff), diff[0] % 480 + 160, diff[0] // 480))
+    if after != shown:
+        failures.append('the plot was not drawn again after the export')
+    return failures
+
+
+class Files(browser.PageTest):
+    def test_files(self):
+        self.check(files)
+
+    def test_no_canvas(self):
+        self.check(no_canvas)
+
+    def test_png(self):
+        self.check(png)
+
+
 if __name__ == '__main__':
-    sys.exit(browser.run({'files': files, 'no_canvas': no_canvas}))
+    unittest.main()
