@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The browser's leave-page question in headless Chromium.
+"""The browser's leave-page question in headless Chromium. Run by unittest,
+with the page in SAGIX_PAGE_DIR:
 
-  leave_test.py leave PAGE_DIR   armed exactly while records are not saved
+  Leave.test_leave   armed exactly while records are not saved
 """
 
 import os
 import sys
+import unittest
 
 # No compiled copy of browser.py left in the source tree.
 sys.dont_write_bytecode = True
@@ -58,5 +60,10 @@ def leave(work, page_dir):
     return failures
 
 
+class Leave(browser.PageTest):
+    def test_leave(self):
+        self.check(leave)
+
+
 if __name__ == '__main__':
-    sys.exit(browser.run({'leave': leave}))
+    unittest.main()
