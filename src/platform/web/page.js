@@ -24,6 +24,7 @@ var page = (function () {
   let relative = false;   // the pointer moves the program's position from where it set it
   let fx = 0, fy = 0;     // the program's pointer position, in screen pixels
   let last_x = 0, last_y = 0, held = 0;
+  let focusing = false;   // the press that gave the screen the focus is held
 
   function say(text) {
     message.textContent = text;
@@ -31,17 +32,32 @@ var page = (function () {
 
   // --- the picture ---
 
-  // The largest whole number of device pixels per screen pixel that fits,
-  // centred on whole device pixels, so that every screen pixel is a square of
-  // the same size.
+  // The largest scale at which the whole screen fits the stage, whole
+  // numbers or not, in whole device pixels and centred on them. Between whole
+  // multiples the browser scales nearest-neighbour (image-rendering:
+  // pixelated), so every screen pixel is a block of one colour. The stage's
+  // padding keeps room for the focus ring.
   function fit() {
     const dpr = window.devicePixelRatio || 1;
-    const w = stage.clientWidth * dpr, h = stage.clientHeight * dpr;
-    const s = Math.max(1, Math.floor(Math.min(w / width, h / height)));
-    canvas.style.width = (width * s / dpr) + 'px';
-    canvas.style.height = (height * s / dpr) + 'px';
-    canvas.style.left = Math.max(0, Math.floor((w - width * s) / 2)) / dpr + 'px';
-    canvas.style.top = Math.max(0, Math.floor((h - height * s) / 2)) / dpr + 'px';
+    const pad = parseFloat(getComputedStyle(stage).paddingLeft) || 0;
+    const w = (stage.clientWidth - 2 * pad) * dpr, h = (stage.clientHeight - 2 * pad) * dpr;
+    const s = Math.min(w / width, h / height);
+    const cw = Math.max(1, Math.floor(width * s + 1e-6));
+    const ch = Math.max(1, Math.floor(height * s + 1e-6));
+    canvas.style.width = cw / dpr + 'px';
+    canvas.style.height = ch / dpr + 'px';
+    canvas.style.left = Math.round(pad * dpr + Math.max(0, (w - cw) / 2)) / dpr + 'px';
+    canvas.style.top = Math.round(pad * dpr + Math.max(0, (h - ch) / 2)) / dpr + 'px';
+  }
+
+  // A change of the device pixel ratio alone (another display, the
+  // browser's zoom) leaves the stage's size as it is.
+  function watch_ratio() {
+    const query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', () => {
+      fit();
+      watch_ratio();
+    }, {once: true});
   }
 
   // Each run of changed rows converted and put on the canvas.
@@ -89,17 +105,27 @@ var page = (function () {
   }
 
   // Buttons as the mouse driver numbers them: 1 left, 2 right, 4 middle,
-  // which is how pointer events number them too.
+  // which is how pointer events number them too. A press that gives the
+  // screen the focus is only that: the program sees neither it nor its
+  // release.
   function pointer(e) {
-    // While the pointer is locked it cannot be captured, nor does it need to be.
     if (e.type === 'pointerdown') {
-      canvas.focus();
+      if (document.activeElement !== canvas) {
+        canvas.focus();
+        focusing = true;
+      }
+      // While the pointer is locked it cannot be captured, nor does it need to be.
       if (document.pointerLockElement !== canvas) canvas.setPointerCapture(e.pointerId);
     }
     e.preventDefault();
     track(e);
     const x = Math.floor(fx), y = Math.floor(fy);
     const now = e.type === 'pointerup' || e.type === 'pointercancel' ? 0 : e.buttons & 7;
+    if (focusing) {
+      if (!now) focusing = false;
+      push(1, x, y, 0);
+      return;
+    }
     const down = now & ~held, up = held & ~now;
     held = now;
     if (down) push(2, x, y, down);
@@ -114,9 +140,10 @@ var page = (function () {
   const plain = {Enter: 13, Tab: 9, Escape: 27};
 
   // A key as a PC keyboard delivers it; taken only while the program reads
-  // text, so that the page's own keys work the rest of the time.
+  // text, so that the page's own keys work the rest of the time. True when
+  // taken.
   function key(e) {
-    if (!reading || e.isComposing) return;
+    if (!reading || e.isComposing) return false;
     const k = e.key;
     let codes = null;
     if (k in plain) codes = [plain[k]];
@@ -126,9 +153,18 @@ var page = (function () {
     else if (k.length === 1 && k.charCodeAt(0) >= 32 && k.charCodeAt(0) < 127 &&
              !e.metaKey && !(e.ctrlKey && !e.altKey))
       codes = [k.charCodeAt(0)];
-    if (!codes) return;
+    if (!codes) return false;
     e.preventDefault();
     for (const c of codes) push(4, c, 0, 0);
+    return true;
+  }
+
+  // A key typed while nothing on the page has the focus is the program's,
+  // and gives the screen the focus; keys typed in the page's own controls
+  // stay theirs.
+  function stray_key(e) {
+    if (e.target !== document.body && e.target !== document.documentElement) return;
+    if (key(e)) canvas.focus();
   }
 
   // --- start and end ---
@@ -150,8 +186,10 @@ var page = (function () {
     canvas.addEventListener(type, pointer);
   canvas.addEventListener('contextmenu', e => e.preventDefault());
   canvas.addEventListener('keydown', key);
+  document.addEventListener('keydown', stray_key);
   // The stage changes with the window and with the list of files below it.
   new ResizeObserver(fit).observe(stage);
+  watch_ratio();
   Module.onExit = ended;
   Module.print = text => {
     output.textContent += text + '\n';
