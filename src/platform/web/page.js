@@ -32,22 +32,37 @@ var page = (function () {
 
   // --- the picture ---
 
+  // The browser keeps lengths in 64ths of a CSS pixel: the smallest number
+  // of device pixels that is a whole number of those, so that an edge put
+  // there is on a device pixel's edge and the screen's edge pixels are not
+  // blended with the page.
+  function device_step(dpr) {
+    for (let k = 1; k < 64; ++k) {
+      const units = k * 64 / dpr;
+      if (Math.abs(units - Math.round(units)) < 1e-6) return k;
+    }
+    return 1;
+  }
+
   // The largest scale at which the whole screen fits the stage, whole
-  // numbers or not, in whole device pixels and centred on them. Between whole
+  // numbers or not, with its edges on device pixels, centred. Between whole
   // multiples the browser scales nearest-neighbour (image-rendering:
   // pixelated), so every screen pixel is a block of one colour. The stage's
   // padding keeps room for the focus ring.
   function fit() {
     const dpr = window.devicePixelRatio || 1;
+    const k = device_step(dpr);
+    const box = stage.getBoundingClientRect();
     const pad = parseFloat(getComputedStyle(stage).paddingLeft) || 0;
-    const w = (stage.clientWidth - 2 * pad) * dpr, h = (stage.clientHeight - 2 * pad) * dpr;
+    const w = (box.width - 2 * pad) * dpr, h = (box.height - 2 * pad) * dpr;
     const s = Math.min(w / width, h / height);
-    const cw = Math.max(1, Math.floor(width * s + 1e-6));
-    const ch = Math.max(1, Math.floor(height * s + 1e-6));
+    const whole = v => Math.max(k, Math.floor(v / k + 1e-6) * k);
+    const cw = whole(width * s), ch = whole(height * s);
+    const at = (room, size) => Math.round((pad * dpr + Math.max(0, (room - size) / 2)) / k) * k;
     canvas.style.width = cw / dpr + 'px';
     canvas.style.height = ch / dpr + 'px';
-    canvas.style.left = Math.round(pad * dpr + Math.max(0, (w - cw) / 2)) / dpr + 'px';
-    canvas.style.top = Math.round(pad * dpr + Math.max(0, (h - ch) / 2)) / dpr + 'px';
+    canvas.style.left = at(w, cw) / dpr + 'px';
+    canvas.style.top = at(h, ch) / dpr + 'px';
   }
 
   // A change of the device pixel ratio alone (another display, the
