@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """The screen on the page in headless Chromium, against the native program
-on the scripted backend (web_replay).
+on the scripted backend (web_replay). Run by unittest, with the page in
+SAGIX_PAGE_DIR and web_replay in SAGIX_WEB_REPLAY:
 
-  screen_test.py sizes PAGE_DIR WEB_REPLAY   at phone, laptop and 4K sizes and
+  Screen.test_sizes   at phone, laptop and 4K sizes and
       several device pixel ratios: the whole screen at the largest scale that
       fits, centred, every screen pixel a block of its own colour, and the
       buttons hit where they are drawn
-  screen_test.py focus PAGE_DIR WEB_REPLAY   the press that gives the screen
+  Screen.test_focus   the press that gives the screen
       the focus runs nothing; keys typed with nothing focused reach the entry
 """
 
 import os
 import subprocess
 import sys
+import unittest
 
 # No compiled copy of browser.py left in the source tree.
 sys.dont_write_bytecode = True
@@ -187,5 +189,13 @@ def focus(work, page_dir, replay):
     return failures
 
 
+class Screen(browser.PageTest):
+    def test_sizes(self):
+        self.check(sizes, 'SAGIX_WEB_REPLAY')
+
+    def test_focus(self):
+        self.check(focus, 'SAGIX_WEB_REPLAY')
+
+
 if __name__ == '__main__':
-    sys.exit(browser.run({'sizes': sizes, 'focus': focus}))
+    unittest.main()
