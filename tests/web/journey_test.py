@@ -169,6 +169,9 @@ def journey(work, page_dir, replay):
         message = driver.find_element('id', 'message').text
         if not message.startswith('sagix has ended.'):
             failures.append('after QUIT the page says: ' + message)
+        errors = [e['message'] for e in driver.get_log('browser') if e['level'] == 'SEVERE']
+        if errors:
+            failures.append('the console shows %s' % errors)
 
         # The files stay for the next visit, and the program starts again.
         driver.find_element('id', 'restart').click()

@@ -24,6 +24,7 @@ var page = (function () {
   let relative = false;   // the pointer moves the program's position from where it set it
   let fx = 0, fy = 0;     // the program's pointer position, in screen pixels
   let last_x = 0, last_y = 0, held = 0;
+  let no_canvas = false;  // the browser gave no 2-D canvas
   let focusing = false;   // the press that gave the screen the focus is held
 
   function say(text) {
@@ -189,7 +190,8 @@ var page = (function () {
     canvas.style.cursor = 'default';
     relative = false;
     if (document.pointerLockElement === canvas) document.exitPointerLock();
-    say('sagix has ended' + (status ? ' (status ' + status + ').' : '.') + ' ');
+    say('sagix has ended' + (status ? ' (status ' + status + ').' : '.') +
+        (no_canvas ? ' This browser gives the page no canvas to draw on.' : '') + ' ');
     const again = document.createElement('button');
     again.id = 'restart';
     again.textContent = 'Start again';
@@ -206,6 +208,15 @@ var page = (function () {
   new ResizeObserver(fit).observe(stage);
   watch_ratio();
   Module.onExit = ended;
+  Module.onAbort = what => say('sagix could not start: ' + what);
+  // The program ends by unwinding its stack with an ExitStatus, which is
+  // how it stops, not an error.
+  const ending = e => {
+    const thrown = e.reason || e.error;
+    if (thrown && thrown.name === 'ExitStatus') e.preventDefault();
+  };
+  window.addEventListener('error', ending);
+  window.addEventListener('unhandledrejection', ending);
   Module.print = text => {
     output.textContent += text + '\n';
   };
@@ -213,8 +224,12 @@ var page = (function () {
   return {
     say,
     open(palette) {
+      say('');
       ctx = canvas.getContext('2d', {alpha: false});
-      if (!ctx) return 0;
+      if (!ctx) {
+        no_canvas = true;
+        return 0;
+      }
       image = ctx.createImageData(width, height);
       pixels32 = new Uint32Array(image.data.buffer);
       lut = new Uint32Array(16);
