@@ -142,6 +142,8 @@ int getch() {
 
 void text_entry(bool) {}
 
+void fetch_file(const char*) {}
+
 void delay(int ms) {
     st.clock += ms;
 }

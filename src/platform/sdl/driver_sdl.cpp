@@ -305,6 +305,9 @@ void text_entry(bool on) {
     w.keys.entry(on);
 }
 
+// The window reads the files where they are.
+void fetch_file(const char*) {}
+
 void delay(int ms) {
     const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(std::max(ms, 0));
     pump();

@@ -29,6 +29,7 @@ EM_JS(void, page_text_entry, (int on), { page.text_entry(on); });
 EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
+EM_ASYNC_JS(void, page_fetch, (const char* name), { await files.fetch(UTF8ToString(name)); });
 
 // Event kinds, as page.js queues them: kind, then three numbers.
 enum event_kind { no_event = 0, pointer_move = 1, button_down = 2, button_up = 3, key_code = 4 };
@@ -141,6 +142,11 @@ void text_entry(bool on) {
     if (on) pump();
     w.keys.entry(on);
     page_text_entry(on);
+}
+
+// The user's files are in the page's store until the program reads one.
+void fetch_file(const char* name) {
+    page_fetch(name);
 }
 
 void delay(int ms) {
