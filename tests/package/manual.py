@@ -1,9 +1,10 @@
-"""The manual page says what the README says about using sagix: the panel's
+"""The manual page says what the program and the README say about using
+sagix: every option and the usage line of the program's --help; the panel's
 rows, every message, every number and every name the README's sections on
-the panel and the files give, and the sections a manual page has. A change
+the panel and the files give; and the sections a manual page has. A change
 to one that the other does not follow fails here.
 
-Usage: manual.py MANUAL_PAGE README"""
+Usage: manual.py MANUAL_PAGE README PROGRAM"""
 
 import os
 import re
@@ -11,10 +12,10 @@ import subprocess
 import sys
 import unittest
 
-MANUAL, README = sys.argv[1:3]
+MANUAL, README, PROGRAM = sys.argv[1:4]
 # The README's parts about using the program, by their headings.
 USER_SECTIONS = ("Using the panel", "Files")
-REQUIRED = ("NAME", "SYNOPSIS", "DESCRIPTION", "FILES", "ENVIRONMENT", "DIAGNOSTICS",
+REQUIRED = ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "ENVIRONMENT", "DIAGNOSTICS",
             "EXIT STATUS", "EXAMPLES", "BUGS", "SEE ALSO")
 
 
@@ -53,6 +54,19 @@ class Manual(unittest.TestCase):
     def test_has_the_sections_of_a_manual(self):
         for name in REQUIRED:
             self.assertIn(name, self.man)
+
+    def test_every_option_of_the_help_is_described(self):
+        env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        usage = subprocess.run([PROGRAM, "--help"], env=env, check=True, capture_output=True,
+                               text=True, timeout=10).stdout
+        synopsis = re.match(r"Usage: (.*)", usage).group(1)
+        self.assertEqual(squeeze(synopsis), self.man["SYNOPSIS"])
+        options = re.findall(r"^ +(--[\w-]+(?:=\w+)?)", usage, flags=re.M)
+        self.assertIn("--version", options)
+        described = re.findall(r"(?:^| )(--[\w-]+(?:[= ][A-Z]+\b)?)", self.man["OPTIONS"])
+        for option in options:
+            with self.subTest(option):
+                self.assertIn(option.replace("=", " "), [d.replace("=", " ") for d in described])
 
     def test_every_panel_row_is_described(self):
         rows = re.findall(r"^\| (.+?) \|", self.user, flags=re.M)
