@@ -3,12 +3,13 @@
 #include "core/program.h"
 
 #include "core/about.h"
-#include "ui/buttons.h"
 #include "core/dispatch.h"
-#include "state/state.h"
+#include "core/shortcuts.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -24,7 +25,11 @@ void main() {
 
 void check_mouse() {
     for (;;) {
-        loop_click();
+        input in;
+        if (!loop_click(in)) {
+            run_input(in);
+            continue;
+        }
         get_mousexy();
         dispatch_press();
     }

@@ -8,13 +8,13 @@
 
 #include <cstdlib>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"
 #include "plot/field.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
+#include "state/state.h"
 #include "ui/mouse.h"
 
 namespace sagix {
@@ -50,7 +50,9 @@ void draw() {
     point end = st;
     mouse_off();
     delay(300);
-    bool held = false;  // the press that started the drawing was seen still down
+    // The press that started the drawing is still down at the last reading;
+    // its release may come at once, however short the drag.
+    bool held = press.down;
     for (;;) {
         const pointer_reading r = read_pointer();
         if (r.moved) {

@@ -2,11 +2,22 @@
 
 #include <cstdio>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace sagix {
+
+namespace {
+
+// Every reading keeps track of the press it is in.
+void track_press(const MouseState& m) {
+    const bool down = (m.buttons & 7) != 0;
+    if (down && !press.down) press = {true, ticks(), false, false};
+    press.down = down;
+}
+
+}  // namespace
 
 int init_mouse() {
     return mouse_reset();
@@ -27,7 +38,10 @@ void show_pointer_and_pause() {
 }
 
 void get_mousexy() {
-    read_pointer();
+    const MouseState m = mouse_position();
+    track_press(m);
+    mouse.x = m.x;
+    mouse.y = m.y;
 }
 
 void pixel_to_data(int px, int py, double& dx, double& dy) {
@@ -49,9 +63,7 @@ void show_readout(double vx, double vy) {
 
 MouseState read_mouse() {
     const MouseState m = mouse_read();
-    const bool down = (m.buttons & 7) != 0;
-    if (down && !press.down) press = {true, ticks(), false, false};
-    press.down = down;
+    track_press(m);
     return m;
 }
 
@@ -100,7 +112,7 @@ int mclick() {
     }
 }
 
-int loop_click() {
+int loop_click(input& in) {
     setfillstyle(1, 7);
     setcolor(0);
     for (;;) {
@@ -110,6 +122,19 @@ int loop_click() {
             press.taken = press.looped = true;
             return buttons;
         }
+        if (input_read(in)) return 0;
+    }
+}
+
+void click_or_key() {
+    setfillstyle(1, 7);
+    setcolor(0);
+    for (;;) {
+        take_reading();
+        if (fresh_press()) return take_press();
+        input in;
+        while (input_read(in))
+            if (in.kind == input::key && !in.repeat) return;
     }
 }
 

@@ -2,6 +2,8 @@
 #include <deque>
 
 #include "platform/driver.h"
+#include "platform/input_queue.h"
+#include "platform/pointer_log.h"
 #include "platform/script/script.h"
 
 namespace sagix {
@@ -12,11 +14,23 @@ struct queued {
     MouseState m;
     int held_ms = -1;      // -1: one reading; else read until this much time has passed
     long long since = -1;  // clock at its first reading
+    bool gives = false;    // the reading also gives `in`
+    input in{};
+};
+
+struct timed {
+    long long at;
+    MouseState m;
 };
 
 struct script_state {
     std::deque<queued> samples;
     std::deque<int> keys;
+    std::deque<timed> events;
+    pointer_log log;
+    input_queue inputs;
+    bool full = false;
+    bool from_events = false;  // readings come from timed events once the samples are used
     MouseState last{0, 0, 0};
     long long clock = 0;
     int count = -1;
@@ -45,6 +59,29 @@ void click(int x, int y) {
 void hold(int x, int y, int ms, int buttons) {
     st.samples.push_back({{buttons, x, y}, ms});
     sample(x, y, 0);
+}
+void event(long long at_ms, int x, int y, int buttons) {
+    st.events.push_back({at_ms, {buttons, x, y}});
+    st.from_events = true;
+}
+void shortcut_repeat(int code, int held_ms, int mods) {
+    queued q{st.samples.empty() ? st.last : st.samples.back().m};
+    q.m.buttons = 0;
+    q.gives = true;
+    q.in = {input::key, code, mods, held_ms > 0, held_ms, 0, 0};
+    st.samples.push_back(q);
+}
+void shortcut(int code, int mods) {
+    shortcut_repeat(code, 0, mods);
+}
+void wheel(int x, int y, int notches) {
+    queued q{{0, x, y}};
+    q.gives = true;
+    q.in = {input::wheel, notches, 0, false, 0, x, y};
+    st.samples.push_back(q);
+}
+bool full_screen() {
+    return st.full;
 }
 void key(int code) {
     st.keys.push_back(code);
@@ -104,11 +141,42 @@ void mouse_show() {
 void mouse_hide() {
     --st.count;
 }
+namespace {
+
+// The timed events that are due, as a window's event queue hands them over.
+void take_due_events() {
+    while (!st.events.empty() && st.events.front().at <= st.clock) {
+        const MouseState m = st.events.front().m;
+        st.events.pop_front();
+        st.log.move_to(m.x, m.y);
+        for (int bit = 1; bit <= 4; bit <<= 1)
+            if ((m.buttons ^ st.log.now.buttons) & bit) st.log.button(bit, m.buttons & bit);
+    }
+}
+
+// A wait of the window: until the next event, or ms of the clock.
+void wait_events(int ms) {
+    if (ms < 0) {
+        if (st.events.empty()) throw script::script_end{};
+        st.clock = std::max(st.clock, st.events.front().at);
+    } else {
+        st.clock += ms;
+    }
+    take_due_events();
+}
+
+}  // namespace
+
 MouseState mouse_read() {
     if (st.check) st.check();
+    if (st.samples.empty() && st.from_events) {
+        take_due_events();
+        return st.log.reading(wait_events);
+    }
     for (;;) {
         if (st.samples.empty()) throw script::script_end{};
         queued& q = st.samples.front();
+        if (q.gives) st.inputs.push(q.in);
         if (q.held_ms < 0) {
             st.last = q.m;
             st.samples.pop_front();
@@ -128,6 +196,14 @@ MouseState mouse_read() {
     return st.last;
 }
 
+MouseState mouse_position() {
+    if (st.samples.empty() && st.from_events) {
+        take_due_events();
+        return st.log.position();
+    }
+    return mouse_read();
+}
+
 void mouse_set(int x, int y) {
     st.set_x = x;
     st.set_y = y;
@@ -140,7 +216,17 @@ int getch() {
     return code;
 }
 
-void text_entry(bool) {}
+void text_entry(bool on) {
+    if (on) st.inputs.clear();
+}
+
+bool input_read(input& in) {
+    return st.inputs.take(in);
+}
+
+void toggle_full_screen() {
+    st.full = !st.full;
+}
 
 void delay(int ms) {
     st.clock += ms;

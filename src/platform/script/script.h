@@ -4,7 +4,9 @@
 // loop. delay only advances a virtual clock; exit_program throws
 // program_exit. A held press stays the reading for a span of that clock, and
 // each reading of it moves the clock on by a millisecond, as a real driver
-// lets time pass while a program polls a button held still.
+// lets time pass while a program polls a button held still. Timed events
+// instead say what the pointer does at a time of the clock; the readings
+// then come from them as the window's do, whatever the program did between.
 #pragma once
 
 #include <string>
@@ -22,6 +24,17 @@ void sample(int x, int y, int buttons = 0);  // one mouse reading
 void click(int x, int y);                    // a press sample, then a release sample
 // A press at (x, y) held for ms from its first reading, then released there.
 void hold(int x, int y, int ms, int buttons = 1);
+// The pointer at (x, y) with these buttons from clock time at_ms on; each
+// button that changes is a press or a release there. Read once the queued
+// samples are used up.
+void event(long long at_ms, int x, int y, int buttons);
+// A key typed outside a text entry, or a repeat of one held ms: a reading
+// like the last one, and the key for input_read.
+void shortcut(int code, int mods = 0);
+void shortcut_repeat(int code, int held_ms, int mods = 0);
+// A reading at (x, y) with the buttons up, and notches of the wheel there.
+void wheel(int x, int y, int notches);
+bool full_screen();  // toggled by toggle_full_screen
 void key(int code);
 void keys(const std::string& text);   // each character as its code
 void enter(const std::string& text);  // the text, then Enter

@@ -13,6 +13,7 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/icon.h"
+#include "platform/input_queue.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_log.h"
 #include "platform/sdl/present.h"
@@ -30,6 +31,9 @@ struct window_state {
     pointer_log mouse;        // the pointer since the program's last reading
     int count = -1;           // cursor visibility count
     key_queue keys;           // what the program's getch takes
+    input_queue inputs;       // keys outside a text entry, and the wheel
+    Uint64 key_since = 0;     // SDL_GetTicks64() when the last key went down
+    bool key_repeat = false;  // that key's last event was the system's repeat
 };
 
 window_state w;
@@ -78,62 +82,90 @@ void push_extended(int scan) {
     push_key(scan);
 }
 
-// The number pad with NumLock off: its cursor keys.
-void keypad_down(SDL_Keycode sym) {
+// The scan code a PC keyboard gives an extended key: the cursor block, F1 to
+// F10, and the number pad's cursor keys with NumLock off; 0 for any other.
+int extended_scan(const SDL_Keysym& k) {
     static const struct {
         SDL_Keycode sym;
         int scan;
-    } pad[] = {{SDLK_KP_8, 72}, {SDLK_KP_4, 75},     {SDLK_KP_6, 77}, {SDLK_KP_2, 80},
+    } keys[] = {{SDLK_UP, 72},     {SDLK_LEFT, 75},  {SDLK_RIGHT, 77},  {SDLK_DOWN, 80},
+                {SDLK_HOME, 71},   {SDLK_END, 79},   {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81},
+                {SDLK_INSERT, 82}, {SDLK_DELETE, 83}},
+      pad[] = {{SDLK_KP_8, 72}, {SDLK_KP_4, 75},     {SDLK_KP_6, 77}, {SDLK_KP_2, 80},
                {SDLK_KP_7, 71}, {SDLK_KP_1, 79},     {SDLK_KP_9, 73}, {SDLK_KP_3, 81},
                {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83}};
-    for (const auto& key : pad)
-        if (key.sym == sym) return push_extended(key.scan);
+    for (const auto& key : keys)
+        if (key.sym == k.sym) return key.scan;
+    if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) return 59 + (k.sym - SDLK_F1);
+    if (!(k.mod & KMOD_NUM))
+        for (const auto& key : pad)
+            if (key.sym == k.sym) return key.scan;
+    return 0;
 }
 
-// Keys that carry no text, as a PC keyboard delivers them; Ctrl+Backspace
+// The PC code of a key that carries no text, 0 for any other; Ctrl+Backspace
 // gives 127.
-void key_down(const SDL_KeyboardEvent& k) {
-    switch (k.keysym.sym) {
+int plain_code(const SDL_Keysym& k) {
+    switch (k.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return push_key(13);
+            return 13;
         case SDLK_BACKSPACE:
-            return push_key(k.keysym.mod & KMOD_CTRL ? 127 : 8);
+            return k.mod & KMOD_CTRL ? 127 : 8;
         case SDLK_TAB:
-            return push_key(9);
+            return 9;
         case SDLK_ESCAPE:
-            return push_key(27);
-        case SDLK_UP:
-            return push_extended(72);
-        case SDLK_LEFT:
-            return push_extended(75);
-        case SDLK_RIGHT:
-            return push_extended(77);
-        case SDLK_DOWN:
-            return push_extended(80);
-        case SDLK_HOME:
-            return push_extended(71);
-        case SDLK_END:
-            return push_extended(79);
-        case SDLK_PAGEUP:
-            return push_extended(73);
-        case SDLK_PAGEDOWN:
-            return push_extended(81);
-        case SDLK_INSERT:
-            return push_extended(82);
-        case SDLK_DELETE:
-            return push_extended(83);
+            return 27;
         default:
-            if (k.keysym.sym >= SDLK_F1 && k.keysym.sym <= SDLK_F10)
-                push_extended(59 + (k.keysym.sym - SDLK_F1));
-            else if (!(k.keysym.mod & KMOD_NUM))
-                keypad_down(k.keysym.sym);
+            return 0;
     }
+}
+
+// Keys that carry no text, as a PC keyboard delivers them.
+void key_down(const SDL_KeyboardEvent& k) {
+    if (const int code = plain_code(k.keysym)) return push_key(code);
+    if (const int scan = extended_scan(k.keysym)) push_extended(scan);
 }
 
 void text_in(const char* text) {
     for (const char* c = text; *c; ++c)
         if (static_cast<unsigned char>(*c) < 128) push_key(static_cast<unsigned char>(*c));
+}
+
+void push_input(const input& in) {
+    if (!w.keys.reading && w.inputs.push(in)) w.mouse.wake();
+}
+
+int mods_of(Uint16 mod) {
+    return (mod & KMOD_CTRL ? mod_ctrl : 0) | (mod & KMOD_SHIFT ? mod_shift : 0) |
+           (mod & KMOD_ALT ? mod_alt : 0);
+}
+
+void push_shortcut(int code, int mods) {
+    const int held = static_cast<int>(SDL_GetTicks64() - w.key_since);
+    push_input({input::key, code, mods, w.key_repeat, w.key_repeat ? held : 0, 0, 0});
+}
+
+// A key outside a text entry. One that types a character comes as that
+// character with the text event that follows, unless Ctrl or Alt is held:
+// then it is its key's letter with them.
+void shortcut_down(const SDL_KeyboardEvent& k) {
+    if (!k.repeat) w.key_since = SDL_GetTicks64();
+    w.key_repeat = k.repeat != 0;
+    const int mods = mods_of(k.keysym.mod);
+    int code = plain_code(k.keysym);
+    if (!code && k.keysym.sym == SDLK_F11) code = extended_key + 133;
+    if (!code && k.keysym.sym == SDLK_F12) code = extended_key + 134;
+    if (const int scan = code ? 0 : extended_scan(k.keysym)) code = extended_key + scan;
+    if (!code && mods & (mod_ctrl | mod_alt) && k.keysym.sym > 32 && k.keysym.sym < 127)
+        code = k.keysym.sym;
+    if (code) push_shortcut(code, mods);
+}
+
+void shortcut_text(const char* text) {
+    if (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) return;
+    for (const char* c = text; *c; ++c)
+        if (*c > 32 && *c < 127) push_shortcut(*c, 0);
 }
 
 // A window position as a screen pixel, kept on the screen.
@@ -162,11 +194,28 @@ void handle(const SDL_Event& e) {
             w.mouse.button(bit, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            const int notches =
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            point_at(e.wheel.mouseX, e.wheel.mouseY);
+            if (notches)
+                push_input({input::wheel, notches, 0, false, 0, w.mouse.now.x, w.mouse.now.y});
+            break;
+        }
         case SDL_KEYDOWN:
-            key_down(e.key);
+            if (w.keys.reading)
+                key_down(e.key);
+            else
+                shortcut_down(e.key);
+            break;
+        case SDL_KEYUP:
+            w.inputs.key_up();
             break;
         case SDL_TEXTINPUT:
-            text_in(e.text.text);
+            if (w.keys.reading)
+                text_in(e.text.text);
+            else
+                shortcut_text(e.text.text);
             break;
         case SDL_WINDOWEVENT:
             w.stale = true;
@@ -286,6 +335,11 @@ MouseState mouse_read() {
     return w.mouse.reading(wait_event);
 }
 
+MouseState mouse_position() {
+    pump();
+    return w.mouse.position();
+}
+
 void mouse_set(int x, int y) {
     const sdl::placement at = sdl::picture_place();
     SDL_WarpMouseInWindow(w.window, at.left + x * at.scale, at.top + y * at.scale);
@@ -303,6 +357,21 @@ void text_entry(bool on) {
     // what came before is taken from the queue, and dropped, first.
     if (on) pump();
     w.keys.entry(on);
+    w.inputs.clear();
+}
+
+bool input_read(input& in) {
+    pump();
+    return w.inputs.take(in);
+}
+
+// The desktop's own full screen mode: the window's surface takes the
+// display's size and the picture is placed in it as in any window.
+void toggle_full_screen() {
+    if (!w.window) return;
+    const bool full = SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    w.stale = true;
 }
 
 void delay(int ms) {

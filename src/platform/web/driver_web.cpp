@@ -12,6 +12,7 @@
 
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "platform/input_queue.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_log.h"
 
@@ -26,18 +27,32 @@ EM_JS(void, page_show, (const void* pixels, const bool* rows), { page.show(pixel
 EM_JS(void, page_cursor, (int shown), { page.cursor(shown); });
 EM_JS(void, page_set_pointer, (int x, int y), { page.set_pointer(x, y); });
 EM_JS(void, page_text_entry, (int on), { page.text_entry(on); });
+EM_JS(void, page_full_screen, (), { page.full_screen(); });
 EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
 
 // Event kinds, as page.js queues them: kind, then three numbers.
-enum event_kind { no_event = 0, pointer_move = 1, button_down = 2, button_up = 3, key_code = 4 };
+// A key outside a text entry is its code, its modifiers, and -1 or, for a
+// repeat, how long it has been held; a wheel event where the pointer is and
+// its notches.
+enum event_kind {
+    no_event = 0,
+    pointer_move = 1,
+    button_down = 2,
+    button_up = 3,
+    key_code = 4,
+    shortcut_key = 5,
+    wheel_turn = 6,
+    key_up = 7,
+};
 
 struct page_state {
     std::uint32_t shown = 0;  // frame_version() last handed to the page
     pointer_log mouse;        // the pointer since the program's last reading
     int count = -1;           // cursor visibility count
     key_queue keys;           // what the program's getch takes
+    input_queue inputs;       // keys outside a text entry, and the wheel
 };
 
 page_state w;
@@ -48,6 +63,10 @@ void show_if_changed() {
     w.shown = frame_version();
     static bool rows[screen_h];
     if (take_changed_rows(rows) > 0) page_show(framebuffer(), rows);
+}
+
+void push_input(const input& in) {
+    if (!w.keys.reading && w.inputs.push(in)) w.mouse.wake();
 }
 
 void handle(const int* e) {
@@ -62,6 +81,16 @@ void handle(const int* e) {
             break;
         case key_code:
             w.keys.push(e[1]);
+            break;
+        case shortcut_key:
+            push_input({input::key, e[1], e[2], e[3] >= 0, std::max(e[3], 0), 0, 0});
+            break;
+        case wheel_turn:
+            w.mouse.move_to(e[1], e[2]);
+            push_input({input::wheel, e[3], 0, false, 0, w.mouse.now.x, w.mouse.now.y});
+            break;
+        case key_up:
+            w.inputs.key_up();
             break;
         default:
             break;
@@ -125,6 +154,11 @@ MouseState mouse_read() {
 // A page cannot move the real pointer: the page moves the position the
 // program reads and, while the cursor is hidden, follows the pointer's
 // movement from there (a pan).
+MouseState mouse_position() {
+    pump();
+    return w.mouse.position();
+}
+
 void mouse_set(int x, int y) {
     w.mouse.move_to(x, y);
     page_set_pointer(w.mouse.now.x, w.mouse.now.y);
@@ -140,7 +174,17 @@ void text_entry(bool on) {
     // dropped.
     if (on) pump();
     w.keys.entry(on);
+    w.inputs.clear();
     page_text_entry(on);
+}
+
+bool input_read(input& in) {
+    pump();
+    return w.inputs.take(in);
+}
+
+void toggle_full_screen() {
+    page_full_screen();
 }
 
 void delay(int ms) {
@@ -165,3 +209,8 @@ void exit_program(int status) {
 }
 
 }  // namespace sagix
+
+// The page asks, as a key is typed, whether to keep it from the browser.
+extern "C" EMSCRIPTEN_KEEPALIVE int sagix_takes_key(int code, int mods) {
+    return sagix::takes_key(code, mods);
+}

@@ -24,6 +24,8 @@ var page = (function () {
   let relative = false;   // the pointer moves the program's position from where it set it
   let fx = 0, fy = 0;     // the program's pointer position, in screen pixels
   let last_x = 0, last_y = 0, held = 0;
+  let key_since = 0;      // performance.now() when the last key went down
+  let wheel_left = 0;     // wheel movement short of a notch
 
   function say(text) {
     message.textContent = text;
@@ -113,10 +115,49 @@ var page = (function () {
   };
   const plain = {Enter: 13, Tab: 9, Escape: 27};
 
-  // A key as a PC keyboard delivers it; taken only while the program reads
-  // text, so that the page's own keys work the rest of the time.
+  function modifiers(e) {
+    return (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.altKey ? 4 : 0);
+  }
+
+  // A key outside a text entry as the program's shortcuts name it: a
+  // character as itself, with no modifiers, but with Ctrl or Alt its
+  // lower-case letter and them; an extended key 256 + its scan code (F11 and
+  // F12 133 and 134). Kept from the browser only when the program takes it.
+  function shortcut(e) {
+    const k = e.key;
+    let code = 0, mods = modifiers(e);
+    if (k in plain) code = plain[k];
+    else if (k in extended) code = 256 + extended[k];
+    else if (/^F([1-9]|1[0-2])$/.test(k)) code = 256 + [0, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134][Number(k.slice(1))];
+    else if (k.length === 1 && k.charCodeAt(0) > 32 && k.charCodeAt(0) < 127) {
+      if (e.ctrlKey || e.altKey) {
+        code = k.toLowerCase().charCodeAt(0);
+      } else {
+        code = k.charCodeAt(0);
+        mods = 0;
+      }
+    }
+    if (!e.repeat) key_since = performance.now();
+    if (!code || e.metaKey || !Module._sagix_takes_key(code, mods)) return;
+    e.preventDefault();
+    push(5, code, mods, e.repeat ? Math.round(performance.now() - key_since) : -1);
+  }
+
+  // A notch is 100 pixels of scrolling or three lines, as a wheel gives them.
+  function wheel(e) {
+    e.preventDefault();
+    track(e);
+    wheel_left += e.deltaMode === 0 ? e.deltaY / 100 : e.deltaMode === 1 ? e.deltaY / 3 : e.deltaY;
+    const notches = Math.trunc(wheel_left);
+    wheel_left -= notches;
+    if (notches) push(6, Math.floor(fx), Math.floor(fy), -notches);
+  }
+
+  // A key as a PC keyboard delivers it while the program reads text; outside,
+  // a shortcut, so that the page's own keys work the rest of the time.
   function key(e) {
-    if (!reading || e.isComposing) return;
+    if (e.isComposing) return;
+    if (!reading) return shortcut(e);
     const k = e.key;
     let codes = null;
     if (k in plain) codes = [plain[k]];
@@ -150,6 +191,10 @@ var page = (function () {
     canvas.addEventListener(type, pointer);
   canvas.addEventListener('contextmenu', e => e.preventDefault());
   canvas.addEventListener('keydown', key);
+  canvas.addEventListener('keyup', () => {
+    if (!reading) push(7, 0, 0, 0);
+  });
+  canvas.addEventListener('wheel', wheel, {passive: false});
   // The stage changes with the window and with the list of files below it.
   new ResizeObserver(fit).observe(stage);
   Module.onExit = ended;
@@ -209,6 +254,11 @@ var page = (function () {
     },
     text_entry(on) {
       reading = on !== 0;
+    },
+    // The browser's full screen for the stage, which the picture then fits.
+    full_screen() {
+      const asked = document.fullscreenElement ? document.exitFullscreen() : stage.requestFullscreen();
+      if (asked && asked.catch) asked.catch(() => {});
     },
     take_event(out) {
       const e = events.shift();
