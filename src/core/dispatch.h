@@ -2,17 +2,22 @@
 // into cells of columns. Every cell tests mouse as it stands at that moment,
 // row and column, since a command that waits for a click or follows the
 // pointer moves mouse for the tests after it: a cell runs only where the
-// press is.
+// press is. Each cell names the button it lies on, so that a test can press
+// every button of the button table and see that cell's command run.
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "ui/buttons.h"
 
 namespace sagix {
 
 using command = void (*)();
 
 struct cell {
-    int x_lo, x_hi;  // x_lo < x < x_hi
+    int x_lo, x_hi;             // x_lo < x < x_hi
+    std::optional<button> key;  // none for the plot area and the info box
     command run;
 };
 

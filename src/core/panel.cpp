@@ -3,12 +3,13 @@
 // stays black.
 #include <cstdio>
 
-#include "ui/buttons.h"
 #include "core/program.h"
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/gadget.h"
+#include "ui/lower_panel.h"
 
 namespace sagix {
 
@@ -25,8 +26,8 @@ void setup() {
     draw_swatch(button::paper_color, papercolor);
     draw_swatch(button::grid_color, gridcolor);
     draw_buttons(button::prev, button::next);
-    gadget_box(0, ly + 276, 158, ly + 350);
-    gadget_box(0, ly + 352, 158, ly + 376);
+    gadget_box(info_box.x1, info_box.y1, info_box.x2, info_box.y2);
+    gadget_box(readout_box.x1, readout_box.y1, readout_box.x2, readout_box.y2);
 }
 
 }  // namespace sagix

@@ -1,5 +1,6 @@
 // .BMP: the plot area read back pixel by pair, blanked line by line from the
-// bottom as it goes, and written behind the 118-byte header of BMP.HDR.
+// bottom as it goes, and written behind the 118-byte header of BMP.HDR; or,
+// for a name ending in a picture format's extension, that picture.
 //
 // buf1 holds the header and lines 479 to 240, buf2 lines 239 to 0; each line
 // is 240 bytes, the left pixel of a pair in the high four bits.
@@ -9,11 +10,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/buttons.h"
-#include "state/state.h"
+#include "export/picture.h"
+#include "export/plot_area.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -24,20 +27,14 @@ namespace {
 constexpr long header_size = 118;
 constexpr long half_size = 240L * 240;  // one half of the plot area, two pixels a byte
 
-// Lines from_y down to to_y into out from position p on, each line blanked
-// once it is read. The lines are read straight from the framebuffer and
-// blanked with a one-line bar: the same result as a getpixel and a putpixel
-// for every pixel, in a fraction of the time.
-void read_half(unsigned char* out, long p, int from_y, int to_y) {
-    const std::uint8_t* screen = framebuffer();
-    setfillstyle(1, 0);
-    for (int py = from_y; py >= to_y; --py) {
-        const std::uint8_t* line = screen + py * screen_w + 160;
+// Lines from_y down to to_y of the plot area read into area, packed into out
+// from position p on.
+void pack_half(unsigned char* out, long p, const std::uint8_t* area, int from_y, int to_y) {
+    for (int py = from_y; py >= to_y; --py, p += 240) {
+        const std::uint8_t* line = area + py * plot_size;
         unsigned char* packed = out + p;
         for (int k = 0; k < 240; ++k)
             packed[k] = static_cast<unsigned char>(line[2 * k] * 16 + line[2 * k + 1]);
-        p += 240;
-        bar(160, py, 639, py);
     }
 }
 
@@ -59,8 +56,10 @@ enum class outcome { no_memory, unreadable_template, written, not_written };
 outcome save_plot(const char* name) {
     auto* buf1 = static_cast<unsigned char*>(std::malloc(header_size + half_size));
     auto* buf2 = static_cast<unsigned char*>(std::malloc(half_size));
+    auto* area = static_cast<std::uint8_t*>(std::malloc(plot_size * plot_size));
+    const bool held = buf1 && buf2 && area;
     outcome result = outcome::no_memory;
-    if (buf1 && buf2) {
+    if (held) {
         std::fseek(fp, 0, SEEK_SET);
         // A short template leaves EOF, cut to a byte, in the bytes it lacks.
         for (long p = 0; p < header_size; ++p) buf1[p] = static_cast<unsigned char>(std::fgetc(fp));
@@ -68,33 +67,50 @@ outcome save_plot(const char* name) {
     }
     std::fclose(fp);
     fp = nullptr;
-    if (buf1 && buf2 && result != outcome::unreadable_template) {
-        read_half(buf1, header_size, 479, 240);
-        read_half(buf2, 0, 239, 0);
+    if (held && result != outcome::unreadable_template) {
+        take_plot_area(area);
+        pack_half(buf1, header_size, area, 479, 240);
+        pack_half(buf2, 0, area, 239, 0);
         result = write_image(name, buf1, buf2) ? outcome::written : outcome::not_written;
     }
     std::free(buf1);
     std::free(buf2);
+    std::free(area);
     return result;
 }
 
 }  // namespace
+
+bmp_result export_bmp(const char* name) {
+    fp = open_asset("BMP.HDR");
+    if (!fp) return bmp_result::no_template;
+    switch (save_plot(name)) {
+        case outcome::no_memory:
+            return bmp_result::no_memory;
+        case outcome::unreadable_template:
+            return bmp_result::no_template;
+        case outcome::written:
+            repaint();
+            return bmp_result::written;
+        case outcome::not_written:
+            break;
+    }
+    repaint();
+    return bmp_result::not_written;
+}
 
 void bmp() {
     press_button(button::bmp);
     mouse_off();
     char f[255];
     ask_file_name("SAVE .BMP GRAPHICS FILE", f, 255);
-    fp = open_asset("BMP.HDR");
-    if (!fp) {
-        show_failure(" BMP.HDR file is required");
-    } else {
-        const std::string name = std::string(f) + ".BMP";
-        const outcome done = save_plot(name.c_str());
-        if (done == outcome::written || done == outcome::not_written) repaint();
-        if (done == outcome::unreadable_template) show_failure(" BMP.HDR file is required");
-        if (done == outcome::not_written) show_failure((name + " file write error").c_str());
-    }
+    const picture_format format = format_of(f);
+    const std::string name = format == picture_format::bmp ? std::string(f) + ".BMP" : f;
+    const bmp_result done = format == picture_format::bmp          ? export_bmp(name.c_str())
+                            : export_picture(name.c_str(), format) ? bmp_result::written
+                                                                   : bmp_result::not_written;
+    if (done == bmp_result::no_template) show_failure(" BMP.HDR file is required");
+    if (done == bmp_result::not_written) show_failure((name + " file write error").c_str());
     release_button(button::bmp);
     mouse_on();
 }

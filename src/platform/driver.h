@@ -62,6 +62,11 @@ bool takes_key(int code, int mods);
 // centred on black; again, and the window is back.
 void toggle_full_screen();
 
+// Called before a file of the current directory is opened for reading: a
+// backend that keeps the user's files elsewhere (the page's store) puts the
+// named one there first.
+void fetch_file(const char* name);
+
 void delay(int ms);
 long long ticks();  // milliseconds from an arbitrary start; never goes back
 [[noreturn]] void exit_program(int status);

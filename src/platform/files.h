@@ -14,6 +14,8 @@ FILE* open_for_reading(const char* name);
 // Opens one of the files the program ships ("sagix.bmp", "BMP.HDR") for
 // reading in binary: from the current directory, else from beside the
 // executable, else from ../share/sagix/ beside it. Null when none has it.
+// The browser page skips the current directory, which holds the user's
+// files there.
 FILE* open_asset(const char* name);
 // The same search with the executable's directory given (ending in '/';
 // empty: the current directory only).
@@ -33,6 +35,7 @@ struct pending_file {
     bool linked = false;  // the target has other names too: copied over in place, not replaced
 };
 pending_file begin_write(const char* target);
-bool finish_write(pending_file& p);  // false: nothing was written
+bool finish_write(pending_file& p);   // false: nothing was written
+void abandon_write(pending_file& p);  // the writer failed: the target stays as it was
 
 }  // namespace sagix

@@ -148,4 +148,12 @@ bool finish_write(pending_file& p) {
     return good;
 }
 
+void abandon_write(pending_file& p) {
+    if (!p.f) return;
+    std::fclose(p.f);
+    p.f = nullptr;
+    std::remove(p.temp.c_str());
+    p.temp.clear();
+}
+
 }  // namespace sagix

@@ -7,9 +7,10 @@
 #include <cmath>
 #include <limits>
 
-#include "state/state.h"
 #include "platform/convert.h"
 #include "plot/glyph.h"
+#include "state/state.h"
+#include "state/view_transform.h"
 
 namespace sagix {
 
@@ -57,8 +58,9 @@ inline std::optional<int> sure_trunc(double q, double e) {
 
 placed plane_arrow(float x1, float y1) {
     const double z = zoom;
-    return {static_cast<float>(orjx + static_cast<double>(x1) * zoom),
-            static_cast<float>(orjy + static_cast<double>(y1) * zoom),
+    const screen_point start = data_to_screen(x1, y1);
+    return {start.x,
+            start.y,  // where the view places the start point
             arsize * 5.0 * z / sca,
             arsize * (z / sca * 20),
             plane_half,

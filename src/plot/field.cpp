@@ -6,14 +6,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"
 #include "plot/glyph.h"
 #include "plot/mode.h"
 #include "plot/table.h"
+#include "state/state.h"
+#include "ui/buttons.h"
+#include "ui/lower_panel.h"
 
 namespace sagix {
 
@@ -48,9 +49,9 @@ void browse(button b, bool forward) {
 }
 
 // One line of the info box: the label, then the value as "%#10.3f" gives it.
-void info_line(int yy, const char* label, float value) {
+void info_line(int k, const char* label, float value) {
     std::snprintf(s, sizeof s, "%s%#10.3f", label, double{value});
-    outtextxy(20, yy, s);
+    outtextxy(info_lines.x, info_lines.y(k), s);
 }
 
 }  // namespace
@@ -88,9 +89,10 @@ void info() {
     setfillstyle(1, 7);
     setcolor(0);
     std::snprintf(s, sizeof s, "%4d", oknum);
-    bar(64, 278, 100, 286);
-    outtextxy(64, 278, s);
-    bar(2, 292, 156, 362);
+    const box& cell = record_number_cell;
+    bar(cell.x1, cell.y1, cell.x2, cell.y2);
+    outtextxy(cell.x1, cell.y1, s);
+    bar(info_face.x1, info_face.y1, info_face.x2, info_face.y2);
     setcolor(0);
 
     const bool held = in_store(oknum);
@@ -99,12 +101,12 @@ void info() {
     const float r =
         static_cast<float>(std::sqrt(std::pow(double{uv}, 2) + std::pow(double{vv}, 2)));
     const float tet = static_cast<float>(alfa(uv, vv) * degrees);
-    info_line(296, mode().x_label, xv);
-    info_line(306, mode().y_label, yv);
-    info_line(316, "u:", uv);
-    info_line(326, "v:", vv);
-    info_line(336, "r:", r);
-    info_line(346, "\xE9:", tet);
+    info_line(0, mode().x_label, xv);
+    info_line(1, mode().y_label, yv);
+    info_line(2, "u:", uv);
+    info_line(3, "v:", vv);
+    info_line(4, "r:", r);
+    info_line(5, "\xE9:", tet);
 }
 
 }  // namespace sagix

@@ -15,6 +15,7 @@
 #include "plot/glyph.h"
 #include "plot/table.h"
 #include "state/state.h"
+#include "state/view_transform.h"
 #include "ui/mouse.h"
 
 namespace sagix {

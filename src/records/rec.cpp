@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
+#include "state/state.h"
+#include "ui/buttons.h"
+#include "ui/lower_panel.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"
 
@@ -16,24 +18,21 @@ namespace sagix {
 
 namespace {
 
-struct entry_row {
-    float* values;
-    int y;  // entry field's top; the label at x 20 stays visible
-};
-
-const entry_row rows[] = {{x, 296}, {y, 306}, {u, 316}, {v, 326}};
+// The values in the order of the info box's lines; each field covers the
+// value of its line and leaves the label visible.
+float* const values[] = {x, y, u, v};
 
 // Takes one record at index z. False when a value was left empty: that
 // value keeps what it held, the ones typed before it stay stored. An empty
 // entry is the only way out, so it must not cost the record a value.
 bool enter_record(int z) {
     setfillstyle(1, 7);
-    bar(40, 292, 140, 356);
-    for (const entry_row& r : rows) {
+    bar(entry_face.x1, entry_face.y1, entry_face.x2, entry_face.y2);
+    for (int k = 0; k < static_cast<int>(std::size(values)); ++k) {
         char buf[32] = "";
-        gr_input(40, r.y, buf, sizeof buf, 158);
+        gr_input(entry_x, info_lines.y(k), buf, sizeof buf, info_box.x2);
         if (buf[0] == '\0') return false;
-        r.values[z] = static_cast<float>(std::strtod(buf, &ptr));
+        values[k][z] = static_cast<float>(std::strtod(buf, &ptr));
     }
     return true;
 }

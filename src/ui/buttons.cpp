@@ -4,8 +4,11 @@
 // from gridsize.
 #include "ui/buttons.h"
 
-#include "state/state.h"
+#include <cstddef>
+#include <iterator>
+
 #include "platform/graphics.h"
+#include "state/state.h"
 #include "ui/gadget.h"
 
 namespace sagix {
@@ -13,50 +16,59 @@ namespace sagix {
 namespace {
 
 struct place {
+    button id;
     int x, dy, w;
     const char* label;
 };
 
-// Indexed by button.
-const place places[] = {
-    {0, 0, 158, "SAGIX FIELD PLOT"},
-    {0, 0, 158, "Type:PLANE"},
-    {0, 13, 38, "NEW"},
-    {40, 13, 38, "LOAD"},
-    {80, 13, 38, "SAVE"},
-    {120, 13, 38, "REC"},
-    {0, 26, 38, "DISP"},
-    {40, 26, 38, "DATA"},
-    {80, 26, 38, ".BMP"},
-    {120, 26, 38, "QUIT"},
-    {35, 40, 28, "Z+"},
-    {65, 40, 28, "/\\"},
-    {95, 40, 28, "Z-"},
-    {35, 53, 28, "<"},
-    {65, 53, 28, "[]"},
-    {95, 53, 28, ">"},
-    {35, 66, 28, "SET"},
-    {65, 66, 28, "\\/"},
-    {95, 66, 28, "ORJ"},
-    {0, 80, 158, "Arrow Size:   4"},
-    {0, 93, 158, "Vec Length:   1"},
-    {0, 106, 158, "Grid  Size:  50"},
-    {0, 119, 158, "Pen  Color: xxx"},
-    {0, 132, 158, "PaperColor: xxx"},
-    {0, 145, 158, "Grid Color:  On"},
-    {0, 158, 158, "BorderLine:  On"},
-    {0, 171, 158, "StartPoint:  On"},
-    {0, 184, 158, "Coords    :  On"},
-    {0, 197, 158, "R minimum : Off"},
-    {0, 210, 158, "R maximum : Off"},
-    {0, 223, 158, "r minimum : Off"},
-    {0, 236, 158, "X Scale   :10.0"},
-    {0, 249, 158, "Y Scale   :10.0"},
-    {0, 263, 38, "<<<"},
-    {40, 263, 78, "0001"},
-    {120, 263, 38, ">>>"},
+using b = button;
+
+// Indexed by button: row k names button k, which the compiler checks.
+constexpr place places[] = {
+    {b::title, 0, 0, 158, "SAGIX FIELD PLOT"},
+    {b::type, 0, 0, 158, "Type:PLANE"},
+    {b::new_records, 0, 13, 38, "NEW"},
+    {b::load, 40, 13, 38, "LOAD"},
+    {b::save, 80, 13, 38, "SAVE"},
+    {b::rec, 120, 13, 38, "REC"},
+    {b::disp, 0, 26, 38, "DISP"},
+    {b::data, 40, 26, 38, "DATA"},
+    {b::bmp, 80, 26, 38, ".BMP"},
+    {b::quit, 120, 26, 38, "QUIT"},
+    {b::zoom_in, 35, 40, 28, "Z+"},
+    {b::move_up, 65, 40, 28, "/\\"},
+    {b::zoom_out, 95, 40, 28, "Z-"},
+    {b::move_left, 35, 53, 28, "<"},
+    {b::pan, 65, 53, 28, "[]"},
+    {b::move_right, 95, 53, 28, ">"},
+    {b::set, 35, 66, 28, "SET"},
+    {b::move_down, 65, 66, 28, "\\/"},
+    {b::orj, 95, 66, 28, "ORJ"},
+    {b::arrow_size, 0, 80, 158, "Arrow Size:   4"},
+    {b::line_size, 0, 93, 158, "Vec Length:   1"},
+    {b::grid_size, 0, 106, 158, "Grid  Size:  50"},
+    {b::pen_color, 0, 119, 158, "Pen  Color: xxx"},
+    {b::paper_color, 0, 132, 158, "PaperColor: xxx"},
+    {b::grid_color, 0, 145, 158, "Grid Color:  On"},
+    {b::border_line, 0, 158, 158, "BorderLine:  On"},
+    {b::start_point, 0, 171, 158, "StartPoint:  On"},
+    {b::coordinates, 0, 184, 158, "Coords    :  On"},
+    {b::r_min, 0, 197, 158, "R minimum : Off"},
+    {b::r_max, 0, 210, 158, "R maximum : Off"},
+    {b::vec_min, 0, 223, 158, "r minimum : Off"},
+    {b::x_sca, 0, 236, 158, "X Scale   :10.0"},
+    {b::y_sca, 0, 249, 158, "Y Scale   :10.0"},
+    {b::prev, 0, 263, 38, "<<<"},
+    {b::record_number, 40, 263, 78, "0001"},
+    {b::next, 120, 263, 38, ">>>"},
 };
-static_assert(sizeof places / sizeof places[0] == static_cast<int>(button::next) + 1);
+
+constexpr bool rows_in_button_order() {
+    for (std::size_t k = 0; k < std::size(places); ++k)
+        if (places[k].id != static_cast<button>(k)) return false;
+    return static_cast<int>(std::size(places)) == button_count;
+}
+static_assert(rows_in_button_order());
 
 // Rows from the row's top, x from 116 to 138; the grid swatch is one row
 // shorter than the other two.

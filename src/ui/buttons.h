@@ -1,6 +1,6 @@
 // The panel's buttons by name, placed by one table. Every command presses,
-// releases and relabels its own button through these names; the hit bands of
-// the command loop (dispatch.cpp) are a table of their own.
+// releases and relabels its own button through these names; each cell of the
+// command loop's hit bands (core/dispatch.cpp) names the button it lies on.
 #pragma once
 
 namespace sagix {
@@ -44,6 +44,7 @@ enum class button {
     record_number,
     next,
 };
+constexpr int button_count = static_cast<int>(button::next) + 1;
 
 int button_left(button b);
 int button_top(button b);

@@ -5,6 +5,8 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "state/state.h"
+#include "state/view_transform.h"
+#include "ui/lower_panel.h"
 
 namespace sagix {
 
@@ -44,21 +46,12 @@ void get_mousexy() {
     mouse.y = m.y;
 }
 
-void pixel_to_data(int px, int py, double& dx, double& dy) {
-    if (zoom == 0.0f) {
-        dx = dy = 0.0;
-        return;
-    }
-    dx = static_cast<double>(static_cast<long long>(px) - orjx) / zoom;
-    dy = static_cast<double>(static_cast<long long>(py) - orjy) / zoom;
-}
-
 void show_readout(double vx, double vy) {
-    bar(20, 368, 150, 388);
+    bar(readout_face.x1, readout_face.y1, readout_face.x2, readout_face.y2);
     std::snprintf(s, sizeof s, "X:%#6.3f", vx);
-    outtextxy(20, 371, s);
+    outtextxy(readout_lines.x, readout_lines.y(0), s);
     std::snprintf(s, sizeof s, "Y:%#6.3f", vy);
-    outtextxy(20, 381, s);
+    outtextxy(readout_lines.x, readout_lines.y(1), s);
 }
 
 MouseState read_mouse() {

@@ -55,7 +55,4 @@ void take_press();
 // The read-out: "X:%#6.3f" and "Y:%#6.3f" on light grey in the read-out box.
 void show_readout(double vx, double vy);
 
-// The data coordinates of a pixel, or 0 and 0 while zoom is 0.
-void pixel_to_data(int px, int py, double& dx, double& dy);
-
 }  // namespace sagix

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,28 +68,60 @@ const std::pair<command, const char*> command_names[] = {
     {next, "next"},
 };
 
-// The commands of the loop's table a press at (px, py) runs when none of them
-// moves mouse.
-std::vector<command> commands_at(int px, int py) {
-    std::vector<command> found;
-    for (const band& b : bands) {
-        if (!(b.y_lo < py && py < b.y_hi && px < b.x_below)) continue;
-        for (const cell& c : b.cells)
-            if (c.x_lo < px && px < c.x_hi) found.push_back(c.run);
-    }
-    return found;
+// The loop's own table with every command replaced by a stand-in that logs
+// the command's name and the cell it stands in for; the commands named in
+// real_ones also run, so a press that ends their wait moves mouse for the
+// rest. The real dispatch_press tests the real bounds.
+std::vector<command> originals;
+std::vector<command> real_ones;
+std::string ran;
+std::vector<std::size_t> cells_run;
+
+std::string name_of(command c) {
+    for (const auto& [run, name] : command_names)
+        if (run == c) return name;
+    return "?";
 }
 
-// The commands a press runs, by name, in their order: "draw arrow_size".
-std::string runs(int px, int py) {
-    std::string names;
-    for (command c : commands_at(px, py)) {
-        const char* name = "?";
-        for (const auto& [run, n] : command_names)
-            if (run == c) name = n;
-        names += names.empty() ? name : std::string(" ") + name;
+template <std::size_t K>
+void stand_in() {
+    ran += ran.empty() ? name_of(originals[K]) : " " + name_of(originals[K]);
+    cells_run.push_back(K);
+    for (command c : real_ones)
+        if (c == originals[K]) c();
+}
+
+template <std::size_t... K>
+std::vector<band> logging_bands(std::index_sequence<K...>) {
+    const command stand_ins[] = {stand_in<K>...};
+    std::vector<band> table = bands;
+    originals.clear();
+    for (band& b : table) {
+        for (cell& c : b.cells) {
+            originals.push_back(c.run);
+            c.run = stand_ins[originals.size() - 1];
+        }
     }
-    return names;
+    return table;
+}
+
+std::vector<band> logging_bands() {
+    std::vector<band> table = logging_bands(std::make_index_sequence<64>());
+    EXPECT_LE(originals.size(), 64u);
+    return table;
+}
+
+// One pass of the loop over its own table for a press at (px, py) when no
+// command moves mouse: the commands it runs, by name, in their order
+// ("draw arrow_size").
+std::string runs(int px, int py) {
+    const std::vector<band> table = logging_bands();
+    real_ones.clear();
+    ran.clear();
+    cells_run.clear();
+    mouse = {px, py};
+    dispatch_press(table);
+    return ran;
 }
 
 struct press {
@@ -176,50 +209,25 @@ TEST_F(Dispatch, EdgesOfTheRegions) {
     for (const press& p : cases) EXPECT_EQ(runs(p.x, p.y), p.runs) << p.x << "," << p.y;
 }
 
-// Where a test presses a button by its name, the loop runs that button's
-// command and no other: the button table and the bands agree.
-TEST_F(Dispatch, EveryButtonPressedByNameRunsItsCommand) {
-    const std::pair<button, const char*> cases[] = {
-        {button::title, "about"},
-        {button::type, "type"},
-        {button::new_records, "new"},
-        {button::load, "load"},
-        {button::save, "save"},
-        {button::rec, "rec"},
-        {button::disp, "disp"},
-        {button::data, "data"},
-        {button::bmp, "bmp"},
-        {button::quit, "quit"},
-        {button::zoom_in, "zoom_in"},
-        {button::move_up, "move_up"},
-        {button::zoom_out, "zoom_out"},
-        {button::move_left, "move_left"},
-        {button::pan, "pan"},
-        {button::move_right, "move_right"},
-        {button::set, "set"},
-        {button::move_down, "move_down"},
-        {button::orj, "orj"},
-        {button::arrow_size, "arrow_size"},
-        {button::line_size, "line_size"},
-        {button::grid_size, "grid_size"},
-        {button::pen_color, "pen_color"},
-        {button::paper_color, "paper_color"},
-        {button::grid_color, "grid_color"},
-        {button::border_line, "border_line"},
-        {button::start_point, "start_point"},
-        {button::coordinates, "coordinates"},
-        {button::r_min, "r_min"},
-        {button::r_max, "r_max"},
-        {button::vec_min, "vec_min"},
-        {button::x_sca, "x_sca"},
-        {button::y_sca, "y_sca"},
-        {button::prev, "prev"},
-        {button::record_number, ""},
-        {button::next, "next"},
-    };
-    for (const auto& [b, name] : cases) {
+// Where a test presses a button by its name, the loop runs the command of
+// the cell that names that button and no other: the button table and the
+// bands agree. Every button has one cell but the record number, which has no
+// command.
+TEST_F(Dispatch, EveryButtonPressedByNameRunsTheCellThatNamesIt) {
+    for (int k = 0; k < button_count; ++k) {
+        const button b = static_cast<button>(k);
+        std::vector<std::size_t> naming;
+        std::size_t index = 0;
+        for (const band& r : bands)
+            for (const cell& c : r.cells) {
+                if (c.key == b) naming.push_back(index);
+                EXPECT_NE(name_of(c.run), "?") << "cell " << index;
+                ++index;
+            }
+        EXPECT_EQ(naming.size(), b == button::record_number ? 0u : 1u) << "button " << k;
         const test::point p = test::on(b);
-        EXPECT_EQ(runs(p.x, p.y), name) << p.x << "," << p.y;
+        runs(p.x, p.y);
+        EXPECT_EQ(cells_run, naming) << "button " << k << " at " << p.x << "," << p.y;
     }
 }
 
@@ -264,11 +272,12 @@ void cmd_d() {
     log += "d";
 }
 
+constexpr std::nullopt_t none = std::nullopt;
 const std::vector<band> test_bands = {
-    {INT_MIN, INT_MAX, INT_MAX, {{300, INT_MAX, moving_a}}},  // like draw
-    {26, 39, INT_MAX, {{0, 40, moving_a}, {40, 80, cmd_b}}},  // a row tested once
-    {276, 289, 160, {{INT_MIN, 40, moving_a}, {120, INT_MAX, cmd_c}}},
-    {100, 110, INT_MAX, {{INT_MIN, 160, cmd_d}}},
+    {INT_MIN, INT_MAX, INT_MAX, {{300, INT_MAX, none, moving_a}}},        // like draw
+    {26, 39, INT_MAX, {{0, 40, none, moving_a}, {40, 80, none, cmd_b}}},  // a row tested once
+    {276, 289, 160, {{INT_MIN, 40, none, moving_a}, {120, INT_MAX, none, cmd_c}}},
+    {100, 110, INT_MAX, {{INT_MIN, 160, none, cmd_d}}},
 };
 
 void pass_from(int px, int py, int to_x, int to_y) {
@@ -324,40 +333,6 @@ TEST_F(Dispatch, SetOnlyShowsItsPress) {
     EXPECT_EQ(n, 2);
 }
 
-// The command table as the loop has it, with every command but those named
-// in real_ones replaced by a stand-in that only logs its name; the real ones
-// log and run, so a press that ends their wait moves mouse for the rest.
-std::vector<command> originals;
-std::vector<command> real_ones;
-std::string ran;
-
-std::string name_of(command c) {
-    for (const auto& [run, name] : command_names)
-        if (run == c) return name;
-    return "?";
-}
-
-template <std::size_t K>
-void stand_in() {
-    ran += ran.empty() ? name_of(originals[K]) : " " + name_of(originals[K]);
-    for (command c : real_ones)
-        if (c == originals[K]) c();
-}
-
-template <std::size_t... K>
-std::vector<band> logging_bands(std::index_sequence<K...>) {
-    const command stand_ins[] = {stand_in<K>...};
-    std::vector<band> table = bands;
-    originals.clear();
-    for (band& b : table) {
-        for (cell& c : b.cells) {
-            originals.push_back(c.run);
-            c.run = stand_ins[originals.size() - 1];
-        }
-    }
-    return table;
-}
-
 struct closing_case {
     int x, y;          // the press that closes the wait
     const char* runs;  // every command of the pass, the waiting one first
@@ -366,9 +341,8 @@ struct closing_case {
 // What one pass runs when a click on the button opens a wait that the next
 // click closes.
 std::string pass_closed_at(button opening, const closing_case& c) {
+    const std::vector<band> table = logging_bands();
     ran.clear();
-    const std::vector<band> table = logging_bands(std::make_index_sequence<64>());
-    EXPECT_LE(originals.size(), 64u);
     test::click_on(opening);
     script::click(c.x, c.y);
     input in;

@@ -228,6 +228,8 @@ void toggle_full_screen() {
     st.full = !st.full;
 }
 
+void fetch_file(const char*) {}
+
 void delay(int ms) {
     st.clock += ms;
 }

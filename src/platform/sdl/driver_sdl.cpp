@@ -374,6 +374,9 @@ void toggle_full_screen() {
     w.stale = true;
 }
 
+// The window reads the files where they are.
+void fetch_file(const char*) {}
+
 void delay(int ms) {
     const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(std::max(ms, 0));
     pump();

@@ -31,6 +31,7 @@ EM_JS(void, page_full_screen, (), { page.full_screen(); });
 EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
+EM_ASYNC_JS(void, page_fetch, (const char* name), { await files.fetch(UTF8ToString(name)); });
 
 // Event kinds, as page.js queues them: kind, then three numbers.
 // A key outside a text entry is its code, its modifiers, and -1 or, for a
@@ -185,6 +186,11 @@ bool input_read(input& in) {
 
 void toggle_full_screen() {
     page_full_screen();
+}
+
+// The user's files are in the page's store until the program reads one.
+void fetch_file(const char* name) {
+    page_fetch(name);
 }
 
 void delay(int ms) {

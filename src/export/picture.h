@@ -1,0 +1,17 @@
+// Pictures of the plot in the formats a name asks for by its ending.
+#pragma once
+
+namespace sagix {
+
+enum class picture_format { bmp, png };
+
+// The format a name's ending asks for in any case (".png"); bmp for any
+// other name.
+picture_format format_of(const char* name);
+
+// The plot area written to exactly name in format, which is not bmp (that
+// one needs its template: export_bmp). Like the BMP, the plot is read and
+// blanked line by line and drawn again. False: nothing was written.
+bool export_picture(const char* name, picture_format format);
+
+}  // namespace sagix

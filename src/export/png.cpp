@@ -1,0 +1,57 @@
+// libpng reports a failure by a long jump back into put_png, so nothing
+// between the setjmp and the end of the writing may need a destructor.
+#include "export/png.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace sagix {
+
+namespace {
+
+[[noreturn]] void give_up(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+// libpng's warnings are about its own choices, not about the picture.
+void no_warning(png_structp, png_const_charp) {}
+
+png_color palette_entry(std::uint32_t rgb) {
+    return {static_cast<png_byte>(rgb >> 16 & 0xFF), static_cast<png_byte>(rgb >> 8 & 0xFF),
+            static_cast<png_byte>(rgb & 0xFF)};
+}
+
+}  // namespace
+
+bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours) {
+    // One byte a pixel, low four bits only; png_set_packing puts two in a byte.
+    std::vector<png_byte> rows(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (std::size_t k = 0; k < rows.size(); ++k) rows[k] = colours[k] & 15;
+    std::vector<png_bytep> row_at(static_cast<std::size_t>(h));
+    for (int py = 0; py < h; ++py) row_at[py] = rows.data() + static_cast<std::size_t>(py) * w;
+    png_color plte[16];
+    for (int k = 0; k < 16; ++k) plte[k] = palette_entry(palette[k]);
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, give_up, no_warning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, out);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 4,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, plte, 16);
+    png_set_rows(png, info, row_at.data());
+    png_write_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace sagix
