@@ -26,6 +26,16 @@ struct pointer_log {
         now.y = std::clamp(y, 0, screen_h - 1);
     }
 
+    // The program put the pointer at (x, y): the presses and releases not yet
+    // read are reported there too, as every reading after the move is.
+    void place(int x, int y) {
+        move_to(x, y);
+        for (MouseState& m : changes) {
+            m.x = now.x;
+            m.y = now.y;
+        }
+    }
+
     void button(int bit, bool down) {
         const int buttons = down ? now.buttons | bit : now.buttons & ~bit;
         if (buttons == now.buttons) return;

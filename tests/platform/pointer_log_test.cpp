@@ -86,6 +86,20 @@ TEST(PointerLog, APositionReadingLeavesThePressesAndReleasesQueued) {
     EXPECT_EQ(log.position().y, 120);
 }
 
+// Where the program parks the pointer (a pan), the presses and releases not
+// yet read are reported: the pan's first reading is the parked position.
+TEST(PointerLog, APointerPutByTheProgramMovesTheChangesNotYetRead) {
+    pointer_log log;
+    apply(log, {event::down, 79, 77, 1});
+    apply(log, {event::up, 79, 77, 1});
+    ASSERT_EQ(log.reading([](int) {}).buttons, 1);
+    log.place(320, 240);
+    const MouseState up = log.reading([](int) {});
+    EXPECT_EQ(up.buttons, 0);
+    EXPECT_EQ(up.x, 320);
+    EXPECT_EQ(up.y, 240);
+}
+
 // A flood of clicks while the program reads nothing keeps the oldest up to a
 // bound, and memory with it.
 TEST(PointerLog, KeepsTheOldestChangesUpToItsBound) {

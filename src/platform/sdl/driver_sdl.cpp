@@ -343,7 +343,7 @@ MouseState mouse_position() {
 void mouse_set(int x, int y) {
     const sdl::placement at = sdl::picture_place();
     SDL_WarpMouseInWindow(w.window, at.left + x * at.scale, at.top + y * at.scale);
-    w.mouse.move_to(x, y);
+    w.mouse.place(x, y);
 }
 
 int getch() {

@@ -161,7 +161,7 @@ MouseState mouse_position() {
 }
 
 void mouse_set(int x, int y) {
-    w.mouse.move_to(x, y);
+    w.mouse.place(x, y);
     page_set_pointer(w.mouse.now.x, w.mouse.now.y);
 }
 
