@@ -29,7 +29,7 @@ FILE* open_asset_near(const char* name, const std::string& exe_dir);
 // new file keeps the replaced one's mode, owner and group.
 struct pending_file {
     FILE* f = nullptr;    // null when the target is refused or no temporary file could be made
-    std::string temp;     // the temporary file, ".NAME.sagix-XXXXXX"
+    std::string temp;     // the temporary file, "." NAME temp_suffix
     std::string target;   // the file it replaces, links resolved
     bool exists = false;  // the target is there already
     bool linked = false;  // the target has other names too: copied over in place, not replaced
@@ -37,5 +37,10 @@ struct pending_file {
 pending_file begin_write(const char* target);
 bool finish_write(pending_file& p);   // false: nothing was written
 void abandon_write(pending_file& p);  // the writer failed: the target stays as it was
+
+// What ends the name of a temporary file, the X's made six random letters and
+// digits. The page knows a finished write by a rename from such a name, from
+// the copy tools/make_page_tables writes at build time.
+constexpr char temp_suffix[] = ".sagix-XXXXXX";
 
 }  // namespace sagix

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/cursor_count.h"
 #include "platform/driver.h"
 #include "platform/input_queue.h"
 #include "platform/pointer_log.h"
@@ -33,7 +34,7 @@ struct script_state {
     bool from_events = false;  // readings come from timed events once the samples are used
     MouseState last{0, 0, 0};
     long long clock = 0;
-    int count = -1;
+    cursor_count cursor;
     int set_x = -1, set_y = -1;
     bool fail = false;
     bool open = false;
@@ -103,7 +104,7 @@ long long clock_ms() {
     return st.clock;
 }
 int visibility() {
-    return st.count;
+    return st.cursor.count;
 }
 int set_x() {
     return st.set_x;
@@ -132,14 +133,14 @@ void close_display() {
 }
 
 int mouse_reset() {
-    st.count = -1;
+    st.cursor.reset();
     return -1;
 }
 void mouse_show() {
-    if (st.count < 0) ++st.count;
+    st.cursor.show();
 }
 void mouse_hide() {
-    --st.count;
+    st.cursor.hide();
 }
 namespace {
 

@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/cursor_count.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/icon.h"
 #include "platform/input_queue.h"
+#include "platform/key_names.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_log.h"
 #include "platform/sdl/present.h"
@@ -29,7 +31,7 @@ struct window_state {
     Uint64 due = 0;           // performance counter when the next present may begin
     Uint64 interval = 0;      // counts between presents: one display refresh
     pointer_log mouse;        // the pointer since the program's last reading
-    int count = -1;           // cursor visibility count
+    cursor_count cursor;      // the mouse driver's visibility count
     key_queue keys;           // what the program's getch takes
     input_queue inputs;       // keys outside a text entry, and the wheel
     Uint64 key_since = 0;     // SDL_GetTicks64() when the last key went down
@@ -82,49 +84,35 @@ void push_extended(int scan) {
     push_key(scan);
 }
 
-// The scan code a PC keyboard gives an extended key: the cursor block, F1 to
-// F10, and the number pad's cursor keys with NumLock off; 0 for any other.
-int extended_scan(const SDL_Keysym& k) {
+// A key that carries no text, as the key table gives it (the number pad's
+// Enter is Enter, and with NumLock off its cursor keys are the cursor keys):
+// its code, 256 + the scan code for an extended key; 0 for any other.
+int table_code(const SDL_Keysym& k) {
     static const struct {
         SDL_Keycode sym;
         int scan;
-    } keys[] = {{SDLK_UP, 72},     {SDLK_LEFT, 75},  {SDLK_RIGHT, 77},  {SDLK_DOWN, 80},
-                {SDLK_HOME, 71},   {SDLK_END, 79},   {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81},
-                {SDLK_INSERT, 82}, {SDLK_DELETE, 83}},
-      pad[] = {{SDLK_KP_8, 72}, {SDLK_KP_4, 75},     {SDLK_KP_6, 77}, {SDLK_KP_2, 80},
+    } pad[] = {{SDLK_KP_8, 72}, {SDLK_KP_4, 75},     {SDLK_KP_6, 77}, {SDLK_KP_2, 80},
                {SDLK_KP_7, 71}, {SDLK_KP_1, 79},     {SDLK_KP_9, 73}, {SDLK_KP_3, 81},
                {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83}};
-    for (const auto& key : keys)
-        if (key.sym == k.sym) return key.scan;
-    if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) return 59 + (k.sym - SDLK_F1);
+    const SDL_Keycode sym = k.sym == SDLK_KP_ENTER ? SDLK_RETURN : k.sym;
+    for (const key_name& key : key_names)
+        if (SDL_GetKeyFromName(key.sdl) == sym)
+            return key.extended ? extended_key + key.code : key.code;
     if (!(k.mod & KMOD_NUM))
         for (const auto& key : pad)
-            if (key.sym == k.sym) return key.scan;
+            if (key.sym == sym) return extended_key + key.scan;
     return 0;
-}
-
-// The PC code of a key that carries no text, 0 for any other; Ctrl+Backspace
-// gives 127.
-int plain_code(const SDL_Keysym& k) {
-    switch (k.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return 13;
-        case SDLK_BACKSPACE:
-            return k.mod & KMOD_CTRL ? 127 : 8;
-        case SDLK_TAB:
-            return 9;
-        case SDLK_ESCAPE:
-            return 27;
-        default:
-            return 0;
-    }
 }
 
 // Keys that carry no text, as a PC keyboard delivers them.
 void key_down(const SDL_KeyboardEvent& k) {
-    if (const int code = plain_code(k.keysym)) return push_key(code);
-    if (const int scan = extended_scan(k.keysym)) push_extended(scan);
+    if (k.keysym.sym == SDLK_BACKSPACE && (k.keysym.mod & KMOD_CTRL))
+        return push_key(ctrl_backspace);
+    const int code = table_code(k.keysym);
+    if (code >= extended_key)
+        push_extended(code - extended_key);
+    else if (code)
+        push_key(code);
 }
 
 void text_in(const char* text) {
@@ -153,10 +141,7 @@ void shortcut_down(const SDL_KeyboardEvent& k) {
     if (!k.repeat) w.key_since = SDL_GetTicks64();
     w.key_repeat = k.repeat != 0;
     const int mods = mods_of(k.keysym.mod);
-    int code = plain_code(k.keysym);
-    if (!code && k.keysym.sym == SDLK_F11) code = extended_key + 133;
-    if (!code && k.keysym.sym == SDLK_F12) code = extended_key + 134;
-    if (const int scan = code ? 0 : extended_scan(k.keysym)) code = extended_key + scan;
+    int code = table_code(k.keysym);
     if (!code && mods & (mod_ctrl | mod_alt) && k.keysym.sym > 32 && k.keysym.sym < 127)
         code = k.keysym.sym;
     if (code) push_shortcut(code, mods);
@@ -312,18 +297,17 @@ void close_display() {
 }
 
 int mouse_reset() {
-    w.count = -1;
+    w.cursor.reset();
     SDL_ShowCursor(SDL_DISABLE);
     return -1;
 }
 
 void mouse_show() {
-    if (w.count < 0) ++w.count;
-    if (w.count == 0) SDL_ShowCursor(SDL_ENABLE);
+    if (w.cursor.show()) SDL_ShowCursor(SDL_ENABLE);
 }
 
 void mouse_hide() {
-    --w.count;
+    w.cursor.hide();
     SDL_ShowCursor(SDL_DISABLE);
 }
 

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/cursor_count.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/input_queue.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_log.h"
+#include "platform/web/page_events.h"
 
 namespace sagix {
 
@@ -33,25 +35,10 @@ EM_JS(double, page_now, (), { return performance.now(); });
 EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
 EM_ASYNC_JS(void, page_fetch, (const char* name), { await files.fetch(UTF8ToString(name)); });
 
-// Event kinds, as page.js queues them: kind, then three numbers.
-// A key outside a text entry is its code, its modifiers, and -1 or, for a
-// repeat, how long it has been held; a wheel event where the pointer is and
-// its notches.
-enum event_kind {
-    no_event = 0,
-    pointer_move = 1,
-    button_down = 2,
-    button_up = 3,
-    key_code = 4,
-    shortcut_key = 5,
-    wheel_turn = 6,
-    key_up = 7,
-};
-
 struct page_state {
     std::uint32_t shown = 0;  // frame_version() last handed to the page
     pointer_log mouse;        // the pointer since the program's last reading
-    int count = -1;           // cursor visibility count
+    cursor_count cursor;      // the mouse driver's visibility count
     key_queue keys;           // what the program's getch takes
     input_queue inputs;       // keys outside a text entry, and the wheel
 };
@@ -130,18 +117,17 @@ void close_display() {
 }
 
 int mouse_reset() {
-    w.count = -1;
+    w.cursor.reset();
     page_cursor(0);
     return -1;
 }
 
 void mouse_show() {
-    if (w.count < 0) ++w.count;
-    if (w.count == 0) page_cursor(1);
+    if (w.cursor.show()) page_cursor(1);
 }
 
 void mouse_hide() {
-    --w.count;
+    w.cursor.hide();
     page_cursor(0);
 }
 

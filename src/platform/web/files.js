@@ -37,6 +37,11 @@ var files = (function () {
     return PATH.dirname(PATH_FS.resolve(path)) === dir;
   }
 
+  // The program's writer puts a file in place by renaming its temporary
+  // file, "." NAME temp_suffix (page_tables.js), over it.
+  const temp_name = new RegExp(
+      '^\\..*' + temp_suffix.replace(/\./g, '\\.').replace(/X/g, '[A-Za-z0-9]') + '$');
+
   // A name the program can type: printable ASCII, every other character
   // made a '_'.
   function typable(name) {
@@ -234,6 +239,8 @@ var files = (function () {
     say(notes.join(' '));
   }
 
+  // A file the program has finished writing (its temporary file renamed
+  // over it): offered at once and kept.
   function written(to) {
     if (!in_dir(to)) return;
     const name = base_name(to);
@@ -277,7 +284,7 @@ var files = (function () {
     const rename = FS.rename;
     FS.rename = (from, to) => {
       rename(from, to);
-      written(to);
+      if (temp_name.test(base_name(from))) written(to);
     };
     addRunDependency('files');
     open_store()

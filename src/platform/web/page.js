@@ -104,32 +104,27 @@ var page = (function () {
     const now = e.type === 'pointerup' || e.type === 'pointercancel' ? 0 : e.buttons & 7;
     const down = now & ~held, up = held & ~now;
     held = now;
-    if (down) push(2, x, y, down);
-    if (up) push(3, x, y, up);
-    if (!down && !up) push(1, x, y, 0);
+    if (down) push(page_event.button_down, x, y, down);
+    if (up) push(page_event.button_up, x, y, up);
+    if (!down && !up) push(page_event.pointer_move, x, y, 0);
   }
-
-  const extended = {
-    ArrowUp: 72, ArrowLeft: 75, ArrowRight: 77, ArrowDown: 80, Home: 71, End: 79,
-    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
-  };
-  const plain = {Enter: 13, Tab: 9, Escape: 27};
 
   function modifiers(e) {
     return (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.altKey ? 4 : 0);
   }
 
-  // A key outside a text entry as the program's shortcuts name it: a
-  // character as itself, with no modifiers, but with Ctrl or Alt its
-  // lower-case letter and them; an extended key 256 + its scan code (F11 and
-  // F12 133 and 134). Kept from the browser only when the program takes it.
+  // A key outside a text entry as the program's shortcuts name it: a key
+  // that carries no text by the key table, an extended one as 256 + its scan
+  // code; a character as itself, with no modifiers, but with Ctrl or Alt its
+  // lower-case letter and them. Kept from the browser only when the program
+  // takes it.
   function shortcut(e) {
     const k = e.key;
     let code = 0, mods = modifiers(e);
-    if (k in plain) code = plain[k];
-    else if (k in extended) code = 256 + extended[k];
-    else if (/^F([1-9]|1[0-2])$/.test(k)) code = 256 + [0, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134][Number(k.slice(1))];
-    else if (k.length === 1 && k.charCodeAt(0) > 32 && k.charCodeAt(0) < 127) {
+    if (Object.hasOwn(pc_keys, k)) {
+      const pc = pc_keys[k];
+      code = pc.length === 2 ? 256 + pc[1] : pc[0];
+    } else if (k.length === 1 && k.charCodeAt(0) > 32 && k.charCodeAt(0) < 127) {
       if (e.ctrlKey || e.altKey) {
         code = k.toLowerCase().charCodeAt(0);
       } else {
@@ -140,7 +135,8 @@ var page = (function () {
     if (!e.repeat) key_since = performance.now();
     if (!code || e.metaKey || !Module._sagix_takes_key(code, mods)) return;
     e.preventDefault();
-    push(5, code, mods, e.repeat ? Math.round(performance.now() - key_since) : -1);
+    push(page_event.shortcut_key, code, mods,
+         e.repeat ? Math.round(performance.now() - key_since) : -1);
   }
 
   // A notch is 100 pixels of scrolling or three lines, as a wheel gives them.
@@ -150,26 +146,25 @@ var page = (function () {
     wheel_left += e.deltaMode === 0 ? e.deltaY / 100 : e.deltaMode === 1 ? e.deltaY / 3 : e.deltaY;
     const notches = Math.trunc(wheel_left);
     wheel_left -= notches;
-    if (notches) push(6, Math.floor(fx), Math.floor(fy), -notches);
+    if (notches) push(page_event.wheel_turn, Math.floor(fx), Math.floor(fy), -notches);
   }
 
-  // A key as a PC keyboard delivers it while the program reads text; outside,
-  // a shortcut, so that the page's own keys work the rest of the time.
+  // A key as a PC keyboard delivers it, from the key table (page_tables.js),
+  // while the program reads text; outside, a shortcut, so that the page's own
+  // keys work the rest of the time.
   function key(e) {
     if (e.isComposing) return;
     if (!reading) return shortcut(e);
     const k = e.key;
     let codes = null;
-    if (k in plain) codes = [plain[k]];
-    else if (k === 'Backspace') codes = [e.ctrlKey ? 127 : 8];
-    else if (k in extended) codes = [0, extended[k]];
-    else if (/^F([1-9]|10)$/.test(k)) codes = [0, 58 + Number(k.slice(1))];
+    if (k === 'Backspace' && e.ctrlKey) codes = [ctrl_backspace];
+    else if (Object.hasOwn(pc_keys, k)) codes = pc_keys[k];
     else if (k.length === 1 && k.charCodeAt(0) >= 32 && k.charCodeAt(0) < 127 &&
              !e.metaKey && !(e.ctrlKey && !e.altKey))
       codes = [k.charCodeAt(0)];
     if (!codes) return;
     e.preventDefault();
-    for (const c of codes) push(4, c, 0, 0);
+    for (const c of codes) push(page_event.key_code, c, 0, 0);
   }
 
   // --- start and end ---
@@ -192,7 +187,7 @@ var page = (function () {
   canvas.addEventListener('contextmenu', e => e.preventDefault());
   canvas.addEventListener('keydown', key);
   canvas.addEventListener('keyup', () => {
-    if (!reading) push(7, 0, 0, 0);
+    if (!reading) push(page_event.key_up, 0, 0, 0);
   });
   canvas.addEventListener('wheel', wheel, {passive: false});
   // The stage changes with the window and with the list of files below it.
