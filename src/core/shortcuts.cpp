@@ -1,6 +1,7 @@
 #include "core/shortcuts.h"
 
 #include "core/help.h"
+#include "records/edit.h"
 #include "records/files.h"
 #include "settings/view.h"
 #include "ui/mouse.h"
@@ -30,6 +31,10 @@ const std::vector<shortcut> shortcuts = {
     {0, ext(71), orj, false, "Home", "the start view: ORJ"},
     {mod_ctrl, 's', save, false, "Ctrl+S", "SAVE"},
     {mod_ctrl, 'o', load, false, "Ctrl+O", "LOAD"},
+    {mod_ctrl, 'z', undo, true, "Ctrl+Z", "undo"},
+    {mod_ctrl, 'y', redo, true, "Ctrl+Y", "redo"},
+    {mod_ctrl | mod_shift, 'z', redo, true, "Ctrl+Shift+Z", "redo"},
+    {0, ext(83), delete_record, false, "Delete", "remove the current record"},
     {0, ext(59), help, false, "F1", "this help"},
     {0, '?', help, false, "?", "this help"},
     {0, ext(133), full_screen, false, "F11", "full screen"},

@@ -29,8 +29,9 @@ MouseState mouse_position();
 void mouse_set(int x, int y);
 
 // Keys arrive as PC key codes; an extended key is 0 followed by its scan code.
-// The program reads keys only between text_entry(true) and text_entry(false);
-// keys typed outside are dropped.
+// Keys typed between text_entry(true) and text_entry(false) are the entry's
+// text; keys typed outside an entry are the command loop's inputs, below.
+// When an entry starts or ends, the keys typed before it are dropped.
 int getch();
 void text_entry(bool on);
 
@@ -51,7 +52,8 @@ struct input {
 };
 // The next input, false when there is none; never waits. An input that
 // arrives ends a wait for the mouse with the reading as it stands, so the
-// command loop sees it. Inputs are dropped while text is read.
+// command loop sees it, as a close request does. Inputs are dropped while
+// text is read.
 bool input_read(input& in);
 // Whether the program has a use for a key outside a text entry: the program
 // answers it, for a backend that must claim a key as it is typed or leave it
@@ -61,6 +63,16 @@ bool takes_key(int code, int mods);
 // The display's full screen: the picture at the largest scale that fits,
 // centred on black; again, and the window is back.
 void toggle_full_screen();
+
+// The user asked the window to close (its close button). The request stays
+// until the program takes it; while it stays, getch gives Escape when no key
+// is queued, so that an entry ends.
+bool close_requested();
+void take_close_request();
+
+// Whether records are not saved: a platform that the user can leave without
+// the program's knowing (the page) then asks first.
+void warn_before_leaving(bool on);
 
 // Called before a file of the current directory is opened for reading: a
 // backend that keeps the user's files elsewhere (the page's store) puts the

@@ -22,16 +22,19 @@ constexpr int autorepeat_ms = 400;
 
 // Waits for a press that no wait has used yet, takes it and returns the
 // button state 1..7. It does not wait for the release; a button still held
-// from a press already used is let go first. Every reading moves mouse.
+// from a press already used is let go first. Every reading moves mouse. A
+// close of the window ends the wait with 0 and no press taken.
 int mclick();
 
 // The command loop's wait: as mclick, or the press the loop took last, once
 // it has been held for autorepeat_ms and as long as it is held. When a key
-// or a wheel notch comes first it returns 0 with it in `in`.
+// or a wheel notch comes first it returns 0 with it in `in`; a close of the
+// window ends it with 0 too.
 int loop_click(input& in);
 
 // Waits for a press no wait has used yet, or a key that is not a repeat,
-// and takes it: the end of a screen shown until the next click or key.
+// and takes it: the end of a screen shown until the next click or key. A
+// close of the window ends it too.
 void click_or_key();
 
 // One reading of the pointer into mouse: its buttons (bits 0 to 2), and
@@ -44,8 +47,12 @@ struct pointer_reading {
 pointer_reading read_pointer();
 
 // One reading straight from the driver, mouse left as it is. Like every
-// reading it keeps track of the press.
+// reading it keeps track of the press, and a close of the window while no
+// record is unsaved ends the program there.
 MouseState read_mouse();
+
+// The graphics closed and the program ended with status 0.
+[[noreturn]] void end_program();
 
 // Whether the last reading found a press no wait has used yet; take_press
 // uses it, for waits that read the pointer themselves.

@@ -15,6 +15,7 @@ struct queued {
     MouseState m;
     int held_ms = -1;      // -1: one reading; else read until this much time has passed
     long long since = -1;  // clock at its first reading
+    bool close = false;    // in place of a sample: the close button
     bool gives = false;    // the reading also gives `in`
     input in{};
 };
@@ -28,10 +29,12 @@ struct script_state {
     std::deque<queued> samples;
     std::deque<int> keys;
     std::deque<timed> events;
-    pointer_log log;
-    input_queue inputs;
-    bool full = false;
-    bool from_events = false;  // readings come from timed events once the samples are used
+    pointer_log log;           // the readings once the samples are used, from the events
+    bool from_events = false;  // events were queued
+    input_queue inputs;        // keys outside an entry and notches that a reading has reached
+    bool full = false;         // toggle_full_screen's
+    bool closing = false;
+    bool warned = false;
     MouseState last{0, 0, 0};
     long long clock = 0;
     cursor_count cursor;
@@ -61,13 +64,15 @@ void hold(int x, int y, int ms, int buttons) {
     st.samples.push_back({{buttons, x, y}, ms});
     sample(x, y, 0);
 }
+void key(int code) {
+    st.keys.push_back(code);
+}
 void event(long long at_ms, int x, int y, int buttons) {
     st.events.push_back({at_ms, {buttons, x, y}});
     st.from_events = true;
 }
 void shortcut_repeat(int code, int held_ms, int mods) {
-    queued q{st.samples.empty() ? st.last : st.samples.back().m};
-    q.m.buttons = 0;
+    queued q{};
     q.gives = true;
     q.in = {input::key, code, mods, held_ms > 0, held_ms, 0, 0};
     st.samples.push_back(q);
@@ -84,8 +89,13 @@ void wheel(int x, int y, int notches) {
 bool full_screen() {
     return st.full;
 }
-void key(int code) {
-    st.keys.push_back(code);
+void close_window() {
+    queued q{};
+    q.close = true;
+    st.samples.push_back(q);
+}
+bool warning_before_leaving() {
+    return st.warned;
 }
 void keys(const std::string& text) {
     for (unsigned char c : text) st.keys.push_back(c);
@@ -177,6 +187,13 @@ MouseState mouse_read() {
     for (;;) {
         if (st.samples.empty()) throw script::script_end{};
         queued& q = st.samples.front();
+        if (q.close || (q.gives && q.in.kind == input::key)) {
+            // The reading the key or the close woke: the pointer as it was.
+            if (q.gives) st.inputs.push(q.in);
+            st.closing = st.closing || q.close;
+            st.samples.pop_front();
+            break;
+        }
         if (q.gives) st.inputs.push(q.in);
         if (q.held_ms < 0) {
             st.last = q.m;
@@ -211,14 +228,15 @@ void mouse_set(int x, int y) {
 }
 
 int getch() {
+    if (st.keys.empty() && st.closing) return 27;
     if (st.keys.empty()) throw script::script_end{};
     const int code = st.keys.front();
     st.keys.pop_front();
     return code;
 }
 
-void text_entry(bool on) {
-    if (on) st.inputs.clear();
+void text_entry(bool) {
+    st.inputs.clear();
 }
 
 bool input_read(input& in) {
@@ -227,6 +245,18 @@ bool input_read(input& in) {
 
 void toggle_full_screen() {
     st.full = !st.full;
+}
+
+bool close_requested() {
+    return st.closing;
+}
+
+void take_close_request() {
+    st.closing = false;
+}
+
+void warn_before_leaving(bool on) {
+    st.warned = on;
 }
 
 void fetch_file(const char*) {}

@@ -28,14 +28,18 @@ void hold(int x, int y, int ms, int buttons = 1);
 // button that changes is a press or a release there. Read once the queued
 // samples are used up.
 void event(long long at_ms, int x, int y, int buttons);
-// A key typed outside a text entry, or a repeat of one held ms: a reading
-// like the last one, and the key for input_read.
+void key(int code);  // a key for getch in an entry
+// A key typed outside an entry (its code and modifiers as input_read gives
+// them), a repeat of one held ms, or the window's close button, at its place
+// among the mouse readings: the reading that reaches it wakes with the
+// pointer as the last sample left it.
 void shortcut(int code, int mods = 0);
 void shortcut_repeat(int code, int held_ms, int mods = 0);
+void close_window();
 // A reading at (x, y) with the buttons up, and notches of the wheel there.
 void wheel(int x, int y, int notches);
-bool full_screen();  // toggled by toggle_full_screen
-void key(int code);
+bool full_screen();                   // toggled by toggle_full_screen
+bool warning_before_leaving();        // as warn_before_leaving last set it
 void keys(const std::string& text);   // each character as its code
 void enter(const std::string& text);  // the text, then Enter
 

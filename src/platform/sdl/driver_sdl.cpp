@@ -36,6 +36,7 @@ struct window_state {
     input_queue inputs;       // keys outside a text entry, and the wheel
     Uint64 key_since = 0;     // SDL_GetTicks64() when the last key went down
     bool key_repeat = false;  // that key's last event was the system's repeat
+    bool closing = false;     // the close button was pressed, and the program has not taken it
 };
 
 window_state w;
@@ -164,7 +165,7 @@ void point_at(int wx, int wy) {
 
 void handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
+        case SDL_QUIT:  // a signal: the close button is a window event
             exit_program(0);
         case SDL_MOUSEMOTION:
             point_at(e.motion.x, e.motion.y);
@@ -204,6 +205,10 @@ void handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             w.stale = true;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                w.closing = true;
+                w.mouse.wake();
+            }
             break;
         default:
             break;
@@ -265,6 +270,8 @@ void set_icon() {
 }  // namespace
 
 bool open_display() {
+    // The close button is the program's to answer: it may ask first.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     if (shows_nothing(SDL_GetCurrentVideoDriver())) {
         SDL_Quit();
@@ -333,13 +340,12 @@ void mouse_set(int x, int y) {
 int getch() {
     pump();
     present_if_due();
-    return w.keys.take(wait_event);
+    return w.keys.take(wait_event, [] { return w.closing; });
 }
 
 void text_entry(bool on) {
-    // A key counts only when it was typed while the program was reading text:
-    // what came before is taken from the queue, and dropped, first.
-    if (on) pump();
+    // What was typed before is taken from the events, and dropped, first.
+    pump();
     w.keys.entry(on);
     w.inputs.clear();
 }
@@ -357,6 +363,16 @@ void toggle_full_screen() {
     SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     w.stale = true;
 }
+
+bool close_requested() {
+    return w.closing;
+}
+
+void take_close_request() {
+    w.closing = false;
+}
+
+void warn_before_leaving(bool) {}
 
 // The window reads the files where they are.
 void fetch_file(const char*) {}

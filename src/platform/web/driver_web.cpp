@@ -30,6 +30,7 @@ EM_JS(void, page_cursor, (int shown), { page.cursor(shown); });
 EM_JS(void, page_set_pointer, (int x, int y), { page.set_pointer(x, y); });
 EM_JS(void, page_text_entry, (int on), { page.text_entry(on); });
 EM_JS(void, page_full_screen, (), { page.full_screen(); });
+EM_JS(void, page_warn, (int on), { page.warn(on); });
 EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
@@ -153,13 +154,12 @@ void mouse_set(int x, int y) {
 
 int getch() {
     pump();
-    return w.keys.take(wait_event);
+    return w.keys.take(wait_event, [] { return false; });
 }
 
 void text_entry(bool on) {
-    // Keys typed before the program read text are taken from the queue and
-    // dropped.
-    if (on) pump();
+    // Keys typed before are taken from the queue and dropped.
+    pump();
     w.keys.entry(on);
     w.inputs.clear();
     page_text_entry(on);
@@ -172,6 +172,17 @@ bool input_read(input& in) {
 
 void toggle_full_screen() {
     page_full_screen();
+}
+
+// A page is closed by the browser, which asks itself (beforeunload).
+bool close_requested() {
+    return false;
+}
+
+void take_close_request() {}
+
+void warn_before_leaving(bool on) {
+    page_warn(on);
 }
 
 // The user's files are in the page's store until the program reads one.
