@@ -3,6 +3,7 @@
 #include "core/help.h"
 #include "records/edit.h"
 #include "records/files.h"
+#include "settings/fit.h"
 #include "settings/view.h"
 #include "ui/mouse.h"
 
@@ -35,6 +36,10 @@ const std::vector<shortcut> shortcuts = {
     {mod_ctrl, 'y', redo, true, "Ctrl+Y", "redo"},
     {mod_ctrl | mod_shift, 'z', redo, true, "Ctrl+Shift+Z", "redo"},
     {0, ext(83), delete_record, false, "Delete", "remove the current record"},
+    {0, 'f', fit_view, false, "f", "fit the view to the records"},
+    {0, 'F', fit_view, false, "F", "fit the view to the records"},
+    {0, 'y', toggle_y_up, false, "y", "y upward or downward"},
+    {0, 'Y', toggle_y_up, false, "Y", "y upward or downward"},
     {0, ext(59), help, false, "F1", "this help"},
     {0, '?', help, false, "?", "this help"},
     {0, ext(133), full_screen, false, "F11", "full screen"},

@@ -1,16 +1,19 @@
 // LOAD's reading fed from memory: the first byte picks the mode (odd:
 // RADIAL, by a ".rad" name), the rest is the file. Whatever the bytes, the
-// store keeps its bounds and holds exactly the records that a plain
-// "%f %f %f %f" loop reads into an empty store of 1998 records.
+// store keeps its bounds. A file with no comma and no byte-order mark holds
+// first the records that a plain "%f %f %f %f" loop reads into an empty
+// store of 1998 records, and exactly those when that loop read to the end:
+// the rules for comments, headings and text after a record act only where
+// the loop stops at text.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "state/state.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
 #include "records/files.h"
+#include "state/state.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ struct plain_store {
     float x[slots], y[slots], u[slots], v[slots];
     int n;
     bool more;
+    bool at_text;  // the loop stopped at text that is not a number
 };
 
 // The reading as the standard formatted input alone does it.
@@ -27,19 +31,25 @@ void plain_read(const std::uint8_t* data, std::size_t size, plain_store& s) {
     std::memset(&s, 0, sizeof s);
     std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
     if (!in) std::abort();
-    int k = 1;
+    int k = 1, got = 0;
     while (k <= sagix::max_records &&
-           std::fscanf(in, "%f %f %f %f", &s.x[k], &s.y[k], &s.u[k], &s.v[k]) >= 1)
+           (got = std::fscanf(in, "%f %f %f %f", &s.x[k], &s.y[k], &s.u[k], &s.v[k])) >= 1)
         ++k;
     s.n = k + 1;
+    s.at_text = got == 0;
     float extra[4];
     s.more = k > sagix::max_records &&
              std::fscanf(in, "%f %f %f %f", &extra[0], &extra[1], &extra[2], &extra[3]) >= 1;
     std::fclose(in);
 }
 
-bool same(const float* a, const float* b) {
-    return std::memcmp(a, b, slots * sizeof(float)) == 0;
+// Slots 0 to count - 1 alike.
+bool same(const float* a, const float* b, int count = slots) {
+    return std::memcmp(a, b, static_cast<std::size_t>(count) * sizeof(float)) == 0;
+}
+
+bool holds(const std::uint8_t* data, std::size_t size, char c) {
+    return std::memchr(data, c, size) != nullptr;
 }
 
 }  // namespace
@@ -69,8 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static plain_store want;
     plain_read(data, size, want);
-    if (end == read_end::failed || (end == read_end::over) != want.more) std::abort();
+    if (end == read_end::failed) std::abort();
     if (n < 2 || n > slots || oknum != n - 1 || pln_rad != radial || buffer) std::abort();
+    const bool marked = size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0;
+    if (marked || holds(data, size, ',')) return 0;
+    const int first = want.n - 1;  // the plain loop's records and slot 0
+    if (n < want.n || !same(x, want.x, first) || !same(y, want.y, first) ||
+        !same(u, want.u, first) || !same(v, want.v, first))
+        std::abort();
+    if (want.at_text) return 0;
+    if ((end == read_end::over) != want.more) std::abort();
     if (n != want.n || !same(x, want.x) || !same(y, want.y) || !same(u, want.u) || !same(v, want.v))
         std::abort();
     return 0;
