@@ -11,10 +11,6 @@ namespace sagix {
 
 namespace {
 
-void full_screen() {
-    toggle_full_screen();
-}
-
 constexpr int ext(int scan) {
     return extended_key + scan;
 }
@@ -42,8 +38,8 @@ const std::vector<shortcut> shortcuts = {
     {0, 'Y', toggle_y_up, false, "Y", "y upward or downward"},
     {0, ext(59), help, false, "F1", "this help"},
     {0, '?', help, false, "?", "this help"},
-    {0, ext(133), full_screen, false, "F11", "full screen"},
-    {mod_alt, 13, full_screen, false, "Alt+Enter", "full screen"},
+    {0, ext(133), toggle_full_screen, false, "F11", "full screen"},
+    {mod_alt, 13, toggle_full_screen, false, "Alt+Enter", "full screen"},
 };
 
 bool takes_key(int code, int mods) {
@@ -52,9 +48,9 @@ bool takes_key(int code, int mods) {
     return false;
 }
 
-void run_input(const input& in, const std::vector<shortcut>& table) {
+void run_input(const input& in) {
     if (in.kind == input::wheel) return zoom_wheel(in.code, in.x, in.y);
-    for (const shortcut& k : table) {
+    for (const shortcut& k : shortcuts) {
         if (k.code != in.code || k.mods != in.mods) continue;
         if (in.repeat && (!k.repeats || in.held_ms < autorepeat_ms)) return;
         return k.run();

@@ -24,6 +24,6 @@ extern const std::vector<shortcut> shortcuts;
 // Runs what an input asks for: a key by the table (a repeat only when the
 // row repeats and the key has been held for the autorepeat delay), a wheel
 // notch as a zoom about the pointer.
-void run_input(const input& in, const std::vector<shortcut>& table = shortcuts);
+void run_input(const input& in);
 
 }  // namespace sagix
