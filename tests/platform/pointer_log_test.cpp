@@ -131,6 +131,7 @@ TEST(PointerLog, ASecondPressWhileACommandRanIsAPressOfItsOwn) {
 // as it stands, once.
 TEST(PointerLog, AnInputEndsTheWaitOnce) {
     pointer_log log;
+    log.move_to(1, 1);
     log.reading([](int) {});
     std::vector<int> waits;
     log.wake();
