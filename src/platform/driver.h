@@ -34,6 +34,10 @@ void mouse_set(int x, int y);
 // When an entry starts or ends, the keys typed before it are dropped.
 int getch();
 void text_entry(bool on);
+// Where the entry that follows reads its text: the field from x to x_end on
+// row y, for a backend that puts an input of its own there (the page's
+// on-screen keyboard).
+void text_field(int x, int y, int x_end);
 
 // What the command loop takes between clicks: a key typed outside a text
 // entry, or notches of the wheel. A key is its PC character code, or 256 +
