@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/files.h"
 #include "plot/field.h"
 #include "plot/mode.h"
 #include "records/text.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -89,7 +89,7 @@ void save() {
     fp = out.f;
     if (fp) write_records(fp);
     fp = nullptr;
-    if (!finish_write(out)) fail(f, sizeof f, " file write error");
+    if (!finish_write(out)) show_failure(write_error_text(f).c_str());
     release_button(button::save);
 }
 
