@@ -10,9 +10,12 @@ namespace sagix {
 
 namespace {
 
-// The stream's text from the record being read on, fetched in blocks as far
-// as the reading needs. A read that runs into the end of what is held may
-// have stopped short, so it is made again with more, until the stream ends.
+// The stream's text from the number being read on, fetched in blocks as far
+// as the reading needs. White space is dropped as it is passed, so that a
+// run of it of any length is read in one block's memory; of a number only
+// its own text is held (as glibc's scanf holds it), and a number that runs
+// into the end of what is held is read again with more, until it ends or
+// the stream does.
 class stream_text {
    public:
     explicit stream_text(std::FILE* in) : in_(in) {}
@@ -20,23 +23,45 @@ class stream_text {
     // One record as "%f %f %f %f" reads it: the number of values assigned,
     // in the order x, y, u, v, or EOF.
     int read_record(float& rx, float& ry, float& ru, float& rv) {
-        float got[4] = {rx, ry, ru, rv};
+        float* const out[4] = {&rx, &ry, &ru, &rv};
+        int done = 0;
+        for (; done < 4; ++done) {
+            skip_white_space();
+            const int got = read_number(*out[done]);
+            if (got == 1) continue;
+            if (got < 0 && done == 0) return EOF;
+            break;
+        }
+        return done;
+    }
+
+   private:
+    void skip_white_space() {
+        while (true) {
+            while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
+            if (pos_ < text_.size() || ended_) return;
+            fetch();
+        }
+    }
+
+    int read_number(float& out) {
         while (true) {
             std::size_t at = pos_;
-            float values[4] = {got[0], got[1], got[2], got[3]};
-            const int done = scan_four(text_.data(), text_.size(), at, values);
+            float value = out;
+            const int got = scan_one(text_.data(), text_.size(), at, value);
             if (at < text_.size() || ended_) {
                 pos_ = at;
-                rx = values[0], ry = values[1], ru = values[2], rv = values[3];
-                return done;
+                out = value;
+                return got;
             }
             fetch();
         }
     }
 
-   private:
+    static bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
     // The text read is dropped, and at least as much again as is held
-    // fetched, so that a record of any length is read in linear time.
+    // fetched, so that a number of any length is read in linear time.
     void fetch() {
         text_.erase(0, pos_);
         pos_ = 0;
