@@ -1,14 +1,17 @@
 # make run: build and start sagix here.  make test: build and run every test,
 # then once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Both install the Debian packages they miss first.  make web: the browser
-# build in build-web/.  make deb: the Debian package build/sagix_VERSION_ARCH.deb.
+# build in build-web/.  make deb: the Debian package build/sagix_VERSION_ARCH.deb,
+# made by dpkg-buildpackage from a copy of the tree in build/deb/.
 
 BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev libpng-dev
 WEB_PKGS := emscripten
-DEB_PKGS := dpkg-dev
-TEST_PKGS := $(BUILD_PKGS) libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps \
+UNIT_PKGS := libgtest-dev libgmock-dev
+# The package's build dependencies (debian/control) and what builds it.
+DEB_PKGS := $(BUILD_PKGS) $(UNIT_PKGS) dpkg-dev debhelper
+TEST_PKGS := $(DEB_PKGS) libbenchmark-dev xvfb xauth xdotool x11-apps \
              imagemagick clang libclang-rt-14-dev $(WEB_PKGS) chromium chromium-driver python3-selenium \
-             $(DEB_PKGS) lintian desktop-file-utils man-db x11-utils
+             lintian devscripts appstream desktop-file-utils man-db x11-utils
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: build run test fuzz web deb deps-build deps-test deps-web deps-deb
@@ -32,7 +35,7 @@ deps-web:
 	$(call install_missing,$(BUILD_PKGS) $(WEB_PKGS))
 
 deps-deb:
-	$(call install_missing,$(BUILD_PKGS) $(DEB_PKGS))
+	$(call install_missing,$(DEB_PKGS))
 
 build: deps-build
 	cmake -S . -B build -DSAGIX_WERROR=ON
@@ -41,8 +44,9 @@ build: deps-build
 run: build
 	./build/sagix
 
-deb: deps-deb build
-	cd build && cpack -G DEB
+deb: deps-deb
+	bash packaging/build_deb.sh build/deb -b
+	cp build/deb/sagix_*.deb build/
 
 test: deps-test build
 	ctest --test-dir build --output-on-failure -j $(JOBS)

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The browser page in headless Chromium on this machine: load to the first
-frame of the panel (ten fresh loads, the browser cache off), the size of
-everything the page loads, and the processor time while it waits for a click.
+frame of the panel (ten fresh loads, the browser cache off), with an empty
+store and with 180 MB stored, the size of everything the page loads, and the
+processor time while it waits for a click.
 
   python3 bench/web_page.py [build-web]      (build-web comes from make web)"""
 
 import os
+import shutil
 import statistics
 import sys
 import tempfile
@@ -29,16 +31,30 @@ def main():
             browser.chromium(tempfile.mkdtemp(prefix='sagix-bench-')) as driver:
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
-        loads = []
-        for _ in range(10):
-            driver.get(url + 'index.html')
-            loads.append(browser.wait_for('the first frame', lambda: (
-                lambda t: t if t >= 0 else None)(driver.execute_script('return page.first_paint()'))))
+
+        def loads():
+            times = []
+            for _ in range(10):
+                driver.get(url + 'index.html')
+                times.append(browser.wait_for('the first frame', lambda: (
+                    lambda t: t if t >= 0 else None)(
+                        driver.execute_script('return page.first_paint()'))))
+            return times
+        empty = loads()
         sizes = driver.execute_script(SIZES)
         browser.wait_idle(driver)
         idle = browser.page_cpu(driver, 5)
-    print('load to the first frame of the panel: median %.0f ms, slowest %.0f ms (10 loads)'
-          % (statistics.median(loads), max(loads)))
+        work = tempfile.mkdtemp(prefix='sagix-bench-store-')
+        paths = [os.path.join(work, 'big%d.dat' % k) for k in range(3)]
+        for path in paths:
+            with open(path, 'wb') as f:
+                f.truncate(60 * 1000 * 1000)
+        browser.open_files(driver, paths)
+        full = loads()
+        shutil.rmtree(work)
+    for what, times in (('an empty store', empty), ('180 MB stored', full)):
+        print('load to the first frame of the panel, %s: median %.0f ms, slowest %.0f ms'
+              ' (10 loads)' % (what, statistics.median(times), max(times)))
     print('page size: %.0f KB in all (%s)' % (
         sum(s for _, s in sizes) / 1024, ', '.join('%s %.0f KB' % (n, s / 1024) for n, s in sizes)))
     print('waiting for a click: %.2f %% of a core over 5 s' % (idle / 5 * 100))

@@ -5,12 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
@@ -39,8 +40,7 @@ void draw_picture(const unsigned char* pic) {
 void about() {
     press_button(button::title);
     get_block(100, 100, 540, 300);
-    // Zeroed, so whatever a short file leaves unfilled shows as black.
-    auto* pic = static_cast<unsigned char*>(std::calloc(picture_size, 1));
+    auto* pic = static_cast<unsigned char*>(std::malloc(picture_size));
     mouse_off();
     setcolor(15);
     gadget_box(100, 100, 540, 300);
@@ -54,7 +54,9 @@ void about() {
         exit_program(1);
     }
     if (pic) {
-        std::fread(pic, 1, picture_size, fp);
+        // Whatever a short file leaves unfilled shows as black.
+        const std::size_t got = std::fread(pic, 1, picture_size, fp);
+        std::memset(pic + got, 0, picture_size - got);
         draw_picture(pic);
     }
     std::fclose(fp);

@@ -31,6 +31,11 @@ void mouse_set(int x, int y);
 int getch();
 void text_entry(bool on);
 
+// Called before a file of the current directory is opened for reading: a
+// backend that keeps the user's files elsewhere (the page's store) puts the
+// named one there first.
+void fetch_file(const char* name);
+
 void delay(int ms);
 long long ticks();  // milliseconds from an arbitrary start; never goes back
 [[noreturn]] void exit_program(int status);

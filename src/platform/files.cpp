@@ -6,9 +6,12 @@
 
 #include <climits>
 
+#include "platform/driver.h"
+
 namespace sagix {
 
 FILE* open_for_reading(const char* name) {
+    fetch_file(name);
     const int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st {};
@@ -19,7 +22,11 @@ FILE* open_for_reading(const char* name) {
 }
 
 FILE* open_asset_near(const char* name, const std::string& exe_dir) {
+#ifndef __EMSCRIPTEN__
+    // In the browser the current directory is the user's store of files:
+    // the page's own come only from where it ships them.
     if (FILE* f = open_for_reading(name)) return f;
+#endif
     if (exe_dir.empty()) return nullptr;
     // The build tree keeps the files beside the program; an installed tree
     // keeps the program in bin/ and the files in share/sagix/.

@@ -16,6 +16,8 @@ FILE* open_for_reading(const char* name);
 // Opens one of the files the program ships ("sagix.bmp", "BMP.HDR") for
 // reading in binary: from the current directory, else from beside the
 // executable, else from ../share/sagix/ beside it. Null when none has it.
+// The browser page skips the current directory, which holds the user's
+// files there.
 FILE* open_asset(const char* name);
 // The same search with the executable's directory given (ending in '/';
 // empty: the current directory only).
@@ -37,7 +39,7 @@ FILE* open_asset_near(const char* name, const std::string& exe_dir);
 // overwritten; a file system that cannot reserve it gets nothing written.
 struct pending_file {
     FILE* f = nullptr;      // null when the target is refused or no temporary file could be made
-    std::string temp;       // the temporary file, ".NAME.sagix-XXXXXX"; empty when unnamed
+    std::string temp;       // the temporary file, "." NAME temp_suffix; empty when unnamed
     std::string target;     // the file it replaces, links resolved
     std::string shown_dir;  // the temporary file's directory as the user knows it
     bool exists = false;    // the target is there already
@@ -64,5 +66,10 @@ bool links_may_be_followed(const char* name);
 // place opening it: the tests change the file there. The program leaves it
 // null.
 extern void (*before_copy_over)();
+
+// What ends the name of a temporary file, the X's made six random letters and
+// digits. The page knows a finished write by a rename from such a name, from
+// the copy tools/make_page_tables writes at build time.
+constexpr char temp_suffix[] = ".sagix-XXXXXX";
 
 }  // namespace sagix

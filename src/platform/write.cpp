@@ -42,9 +42,9 @@ std::string directory_of(const std::string& path) {
 // takes the start of its name.
 std::string temp_name_for(const std::string& target) {
     const std::string dir = directory_of(target);
-    constexpr std::size_t mark = sizeof ".sagix-XXXXXX" - 1;
+    constexpr std::size_t mark = sizeof temp_suffix - 1;
     const std::string base = target.substr(dir.size(), NAME_MAX - 1 - mark);
-    return dir + "." + base + ".sagix-XXXXXX";
+    return dir + "." + base + temp_suffix;
 }
 
 void sync_directory(const std::string& dir) {

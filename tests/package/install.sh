@@ -9,10 +9,15 @@ cmake --install "$1" --prefix "$prefix" >"$E2E_DIR/install.log" 2>&1 ||
     e2e_fail "cmake --install failed: $(cat "$E2E_DIR/install.log")"
 files=$(cd "$prefix" && find . -type f | LC_ALL=C sort)
 want="./bin/sagix
-./share/applications/sagix.desktop
+./share/applications/io.github.sagix.desktop
 ./share/doc/sagix/README.md
-./share/icons/hicolor/48x48/apps/sagix.png
+./share/doc/sagix/examples/rotation.txt
+./share/doc/sagix/examples/saddle.txt
+./share/doc/sagix/examples/source_sink.txt
+./share/doc/sagix/examples/vortex.rad
+./share/icons/hicolor/48x48/apps/io.github.sagix.png
 ./share/man/man1/sagix.1
+./share/metainfo/io.github.sagix.metainfo.xml
 ./share/sagix/BMP.HDR
 ./share/sagix/sagix.bmp"
 [ "$files" = "$want" ] || e2e_fail "installed: $files"

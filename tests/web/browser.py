@@ -204,6 +204,15 @@ def listed(driver):
         'return out;')
 
 
+def stored(driver, name):
+    """The bytes of a file in the page's store, or None."""
+    got = driver.execute_async_script(
+        'const done = arguments[arguments.length - 1];'
+        'files.saved().then(() => files.read(arguments[0]))'
+        '  .then(b => done(b && Array.from(b)), () => done(null));', name)
+    return None if got is None else bytes(got)
+
+
 def downloaded(directory, name):
     path = os.path.join(directory, name)
     if os.path.exists(path) and not os.path.exists(path + '.crdownload'):

@@ -44,9 +44,7 @@ def files(work, page_dir):
             print('FAIL:', what, flush=True)
 
     def in_files(name):
-        return driver.execute_script(
-            'try { return Array.from(FS.readFile(FS.cwd() + "/" + arguments[0])); }'
-            'catch (e) { return null; }', name)
+        return browser.stored(driver, name)
 
     with browser.served(page_dir) as url, browser.chromium(downloads) as driver:
         driver.get(url + 'index.html')
@@ -55,13 +53,15 @@ def files(work, page_dir):
                    ['a.dat', 'limit.dat'])
         have = listed(driver)
         check('a file over 64 MB is put in the files', 'over.dat' not in have)
-        message = driver.find_element('id', 'message').text
+        message = driver.find_element('id', 'note').text
         check('the page says of the file over 64 MB: ' + message,
               'over.dat' in message and '64 MB' in message)
         check('a file of 64 MB is listed as %r' % have.get('limit.dat'),
               '(%d bytes)' % largest in have.get('limit.dat', ''))
 
         open_files(driver, [os.path.join(second, 'a.dat')])
+        browser.wait_for('the second a.dat listed', lambda: '(%d bytes)' % len(DATA) in
+                         listed(driver).get('a.dat', ''))
         check('the second a.dat does not replace the first', bytes(in_files('a.dat')) == DATA)
         check('a.dat is listed as %r' % listed(driver).get('a.dat'),
               '(%d bytes)' % len(DATA) in listed(driver).get('a.dat', ''))
@@ -79,7 +79,8 @@ def files(work, page_dir):
             return driver.find_element(
                 'xpath', '//ul[@id="files"]/li[@data-name="%s"]/a[text()="%s"]' % (name, text))
         entry_link('dropped.dat', 'delete').click()
-        check('a deleted file is still listed', 'dropped.dat' not in listed(driver))
+        browser.wait_for('dropped.dat gone from the list',
+                         lambda: 'dropped.dat' not in listed(driver))
         check('a deleted file is still in the files', in_files('dropped.dat') is None)
 
         entry_link('a.dat', 'download').click()

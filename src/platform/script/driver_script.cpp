@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/cursor_count.h"
 #include "platform/driver.h"
 #include "platform/script/script.h"
 
@@ -19,7 +20,7 @@ struct script_state {
     std::deque<int> keys;
     MouseState last{0, 0, 0};
     long long clock = 0;
-    int count = -1;
+    cursor_count cursor;
     int set_x = -1, set_y = -1;
     bool fail = false;
     bool open = false;
@@ -66,7 +67,7 @@ long long clock_ms() {
     return st.clock;
 }
 int visibility() {
-    return st.count;
+    return st.cursor.count;
 }
 int set_x() {
     return st.set_x;
@@ -95,14 +96,14 @@ void close_display() {
 }
 
 int mouse_reset() {
-    st.count = -1;
+    st.cursor.reset();
     return -1;
 }
 void mouse_show() {
-    if (st.count < 0) ++st.count;
+    st.cursor.show();
 }
 void mouse_hide() {
-    --st.count;
+    st.cursor.hide();
 }
 MouseState mouse_read() {
     if (st.check) st.check();
@@ -141,6 +142,8 @@ int getch() {
 }
 
 void text_entry(bool) {}
+
+void fetch_file(const char*) {}
 
 void delay(int ms) {
     st.clock += ms;

@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/cursor_count.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/icon.h"
+#include "platform/key_names.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_log.h"
 #include "platform/sdl/present.h"
@@ -28,7 +30,7 @@ struct window_state {
     Uint64 due = 0;           // performance counter when the next present may begin
     Uint64 interval = 0;      // counts between presents: one display refresh
     pointer_log mouse;        // the pointer since the program's last reading
-    int count = -1;           // cursor visibility count
+    cursor_count cursor;      // the mouse driver's visibility count
     key_queue keys;           // what the program's getch takes
 };
 
@@ -90,45 +92,16 @@ void keypad_down(SDL_Keycode sym) {
         if (key.sym == sym) return push_extended(key.scan);
 }
 
-// Keys that carry no text, as a PC keyboard delivers them; Ctrl+Backspace
-// gives 127.
+// Keys that carry no text, as the key table gives them; the number pad's
+// Enter is Enter.
 void key_down(const SDL_KeyboardEvent& k) {
-    switch (k.keysym.sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return push_key(13);
-        case SDLK_BACKSPACE:
-            return push_key(k.keysym.mod & KMOD_CTRL ? 127 : 8);
-        case SDLK_TAB:
-            return push_key(9);
-        case SDLK_ESCAPE:
-            return push_key(27);
-        case SDLK_UP:
-            return push_extended(72);
-        case SDLK_LEFT:
-            return push_extended(75);
-        case SDLK_RIGHT:
-            return push_extended(77);
-        case SDLK_DOWN:
-            return push_extended(80);
-        case SDLK_HOME:
-            return push_extended(71);
-        case SDLK_END:
-            return push_extended(79);
-        case SDLK_PAGEUP:
-            return push_extended(73);
-        case SDLK_PAGEDOWN:
-            return push_extended(81);
-        case SDLK_INSERT:
-            return push_extended(82);
-        case SDLK_DELETE:
-            return push_extended(83);
-        default:
-            if (k.keysym.sym >= SDLK_F1 && k.keysym.sym <= SDLK_F10)
-                push_extended(59 + (k.keysym.sym - SDLK_F1));
-            else if (!(k.keysym.mod & KMOD_NUM))
-                keypad_down(k.keysym.sym);
+    const SDL_Keycode sym = k.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : k.keysym.sym;
+    if (sym == SDLK_BACKSPACE && (k.keysym.mod & KMOD_CTRL)) return push_key(ctrl_backspace);
+    for (const key_name& key : key_names) {
+        if (SDL_GetKeyFromName(key.sdl) != sym) continue;
+        return key.extended ? push_extended(key.code) : push_key(key.code);
     }
+    if (!(k.keysym.mod & KMOD_NUM)) keypad_down(sym);
 }
 
 void text_in(const char* text) {
@@ -263,18 +236,17 @@ void close_display() {
 }
 
 int mouse_reset() {
-    w.count = -1;
+    w.cursor.reset();
     SDL_ShowCursor(SDL_DISABLE);
     return -1;
 }
 
 void mouse_show() {
-    if (w.count < 0) ++w.count;
-    if (w.count == 0) SDL_ShowCursor(SDL_ENABLE);
+    if (w.cursor.show()) SDL_ShowCursor(SDL_ENABLE);
 }
 
 void mouse_hide() {
-    --w.count;
+    w.cursor.hide();
     SDL_ShowCursor(SDL_DISABLE);
 }
 
@@ -304,6 +276,9 @@ void text_entry(bool on) {
     if (on) pump();
     w.keys.entry(on);
 }
+
+// The window reads the files where they are.
+void fetch_file(const char*) {}
 
 void delay(int ms) {
     const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(std::max(ms, 0));

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/cursor_count.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_log.h"
+#include "platform/web/page_events.h"
 
 namespace sagix {
 
@@ -29,14 +31,12 @@ EM_JS(void, page_text_entry, (int on), { page.text_entry(on); });
 EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
-
-// Event kinds, as page.js queues them: kind, then three numbers.
-enum event_kind { no_event = 0, pointer_move = 1, button_down = 2, button_up = 3, key_code = 4 };
+EM_ASYNC_JS(void, page_fetch, (const char* name), { await files.fetch(UTF8ToString(name)); });
 
 struct page_state {
     std::uint32_t shown = 0;  // frame_version() last handed to the page
     pointer_log mouse;        // the pointer since the program's last reading
-    int count = -1;           // cursor visibility count
+    cursor_count cursor;      // the mouse driver's visibility count
     key_queue keys;           // what the program's getch takes
 };
 
@@ -100,18 +100,17 @@ void close_display() {
 }
 
 int mouse_reset() {
-    w.count = -1;
+    w.cursor.reset();
     page_cursor(0);
     return -1;
 }
 
 void mouse_show() {
-    if (w.count < 0) ++w.count;
-    if (w.count == 0) page_cursor(1);
+    if (w.cursor.show()) page_cursor(1);
 }
 
 void mouse_hide() {
-    --w.count;
+    w.cursor.hide();
     page_cursor(0);
 }
 
@@ -141,6 +140,11 @@ void text_entry(bool on) {
     if (on) pump();
     w.keys.entry(on);
     page_text_entry(on);
+}
+
+// The user's files are in the page's store until the program reads one.
+void fetch_file(const char* name) {
+    page_fetch(name);
 }
 
 void delay(int ms) {

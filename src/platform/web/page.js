@@ -102,33 +102,26 @@ var page = (function () {
     const now = e.type === 'pointerup' || e.type === 'pointercancel' ? 0 : e.buttons & 7;
     const down = now & ~held, up = held & ~now;
     held = now;
-    if (down) push(2, x, y, down);
-    if (up) push(3, x, y, up);
-    if (!down && !up) push(1, x, y, 0);
+    if (down) push(page_event.button_down, x, y, down);
+    if (up) push(page_event.button_up, x, y, up);
+    if (!down && !up) push(page_event.pointer_move, x, y, 0);
   }
 
-  const extended = {
-    ArrowUp: 72, ArrowLeft: 75, ArrowRight: 77, ArrowDown: 80, Home: 71, End: 79,
-    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
-  };
-  const plain = {Enter: 13, Tab: 9, Escape: 27};
-
-  // A key as a PC keyboard delivers it; taken only while the program reads
-  // text, so that the page's own keys work the rest of the time.
+  // A key as a PC keyboard delivers it, from the key table (page_tables.js);
+  // taken only while the program reads text, so that the page's own keys
+  // work the rest of the time.
   function key(e) {
     if (!reading || e.isComposing) return;
     const k = e.key;
     let codes = null;
-    if (k in plain) codes = [plain[k]];
-    else if (k === 'Backspace') codes = [e.ctrlKey ? 127 : 8];
-    else if (k in extended) codes = [0, extended[k]];
-    else if (/^F([1-9]|10)$/.test(k)) codes = [0, 58 + Number(k.slice(1))];
+    if (k === 'Backspace' && e.ctrlKey) codes = [ctrl_backspace];
+    else if (Object.hasOwn(pc_keys, k)) codes = pc_keys[k];
     else if (k.length === 1 && k.charCodeAt(0) >= 32 && k.charCodeAt(0) < 127 &&
              !e.metaKey && !(e.ctrlKey && !e.altKey))
       codes = [k.charCodeAt(0)];
     if (!codes) return;
     e.preventDefault();
-    for (const c of codes) push(4, c, 0, 0);
+    for (const c of codes) push(page_event.key_code, c, 0, 0);
   }
 
   // --- start and end ---
