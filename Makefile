@@ -4,9 +4,9 @@
 # build in build-web/.  make deb: the Debian package build/sagix_VERSION_ARCH.deb,
 # made by dpkg-buildpackage from a copy of the tree in build/deb/.
 
-BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev libpng-dev
+BUILD_PKGS := cmake g++ make pkg-config libsdl2-dev libpng-dev libcairo2-dev
 WEB_PKGS := emscripten
-UNIT_PKGS := libgtest-dev libgmock-dev
+UNIT_PKGS := libgtest-dev libgmock-dev librsvg2-bin libxml2-utils poppler-utils
 # The package's build dependencies (debian/control) and what builds it.
 DEB_PKGS := $(BUILD_PKGS) $(UNIT_PKGS) dpkg-dev debhelper
 TEST_PKGS := $(DEB_PKGS) libbenchmark-dev xvfb xauth xdotool x11-apps \

@@ -1,5 +1,6 @@
-// The plot area as a PNG, through the same complete-or-nothing write as
-// every file the program makes.
+// The plot area as a PNG, SVG or PDF, through the same complete-or-nothing
+// write as every file the program makes. The vector pictures replay what the
+// device drew when the plot was drawn again after the blackout.
 #include "export/picture.h"
 
 #include <cctype>
@@ -7,12 +8,16 @@
 
 #include "export/plot_area.h"
 #include "export/png.h"
+#include "export/scene.h"
+#include "export/vector.h"
 #include "platform/files.h"
 #include "plot/field.h"
 
 namespace sagix {
 
 namespace {
+
+constexpr clip_rect plot_rect{plot_left, 0, plot_left + plot_size - 1, plot_size - 1};
 
 bool ends_with(const char* name, const char* ending) {
     const std::size_t n = std::strlen(name), e = std::strlen(ending);
@@ -22,9 +27,11 @@ bool ends_with(const char* name, const char* ending) {
     return true;
 }
 
-bool write_png(const char* name, const std::uint8_t* area) {
+// The file name written by put, which gets the open file.
+template <class Put>
+bool write_with(const char* name, Put put) {
     pending_file out = begin_write(name);
-    if (out.f && !put_png(out.f, plot_size, plot_size, area)) {
+    if (out.f && !put(out.f)) {
         abandon_write(out);
         return false;
     }
@@ -34,15 +41,29 @@ bool write_png(const char* name, const std::uint8_t* area) {
 }  // namespace
 
 picture_format format_of(const char* name) {
-    return ends_with(name, ".png") ? picture_format::png : picture_format::bmp;
+    if (ends_with(name, ".png")) return picture_format::png;
+    if (ends_with(name, ".svg")) return picture_format::svg;
+    if (ends_with(name, ".pdf")) return picture_format::pdf;
+    return picture_format::bmp;
 }
 
-bool export_picture(const char* name, picture_format) {
+bool export_picture(const char* name, picture_format format) {
     static std::uint8_t area[plot_size * plot_size];
     take_plot_area(area);
-    const bool written = write_png(name, area);
-    repaint();
-    return written;
+    if (format == picture_format::png) {
+        const bool written =
+            write_with(name, [](std::FILE* f) { return put_png(f, plot_size, plot_size, area); });
+        repaint();
+        return written;
+    }
+    scene drawing;
+    {
+        const recording on(drawing);
+        repaint();
+    }
+    const vector_format kind =
+        format == picture_format::svg ? vector_format::svg : vector_format::pdf;
+    return write_with(name, [&](std::FILE* f) { return put_vector(f, kind, drawing, plot_rect); });
 }
 
 }  // namespace sagix

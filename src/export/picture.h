@@ -3,15 +3,16 @@
 
 namespace sagix {
 
-enum class picture_format { bmp, png };
+enum class picture_format { bmp, png, svg, pdf };
 
-// The format a name's ending asks for in any case (".png"); bmp for any
-// other name.
+// The format a name's ending asks for in any case (".png", ".svg", ".pdf");
+// bmp for any other name.
 picture_format format_of(const char* name);
 
 // The plot area written to exactly name in format, which is not bmp (that
 // one needs its template: export_bmp). Like the BMP, the plot is read and
-// blanked line by line and drawn again. False: nothing was written.
+// blanked line by line and drawn again; a vector picture is made of that
+// drawing. False: nothing was written.
 bool export_picture(const char* name, picture_format format);
 
 }  // namespace sagix

@@ -70,8 +70,9 @@ void circle_inside(int cx, int cy, int r, std::uint8_t c) {
 }  // namespace
 
 void circle(int x, int y, int radius) {
-    if (radius < 0) return;
     const std::uint8_t c = low4(draw_colour);
+    if (hook) hook->circle(x, y, radius, c, clip_now());
+    if (radius < 0) return;
     const long long cx = x, cy = y, r = radius;
     if (cx + r < clip.l || cx - r > clip.r || cy + r < clip.t || cy - r > clip.b) return;
     touch(cy - r, cy + r);

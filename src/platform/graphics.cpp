@@ -29,6 +29,7 @@ bool all_changed;
 int draw_colour = 15;
 int fill_colour = 15;
 box clip = {0, 0, screen_w - 1, screen_h - 1};
+draw_hook* hook;
 
 }  // namespace raster
 
@@ -85,6 +86,18 @@ void setfillstyle(int, int c) {
     fill_colour = c;
 }
 
+void set_draw_hook(draw_hook* h) {
+    hook = h;
+}
+
+void begin_figure() {
+    if (hook) hook->figure(true);
+}
+
+void end_figure() {
+    if (hook) hook->figure(false);
+}
+
 void set_clip(int l, int t, int r, int b) {
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
@@ -96,6 +109,7 @@ void clip_to_screen() {
 }
 
 void bar(int l, int t, int r, int b) {
+    if (hook) hook->bar(l, t, r, b, low4(fill_colour), clip_now());
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     l = std::max(l, clip.l);
@@ -108,6 +122,7 @@ void bar(int l, int t, int r, int b) {
 }
 
 void outtextxy(int x, int y, const char* s) {
+    if (hook) hook->text(x, y, s, low4(draw_colour), clip_now());
     const std::uint8_t c = low4(draw_colour);
     const std::uint64_t solid = 0x0101010101010101ULL * c;
     const bool rows_inside = y >= clip.t && y <= clip.b - 7;
@@ -147,6 +162,7 @@ int getpixel(int x, int y) {
 }
 
 void putpixel(int x, int y, int c) {
+    if (hook) hook->pixel(x, y, low4(c), clip_now());
     touch(y, y);
     plot(x, y, low4(c));
 }

@@ -189,6 +189,7 @@ void walk_short(long long a1, long long b1, int da, int db, std::uint8_t c) {
 
 void line(int x1, int y1, int x2, int y2) {
     const std::uint8_t c = low4(draw_colour);
+    if (hook) hook->line(x1, y1, x2, y2, c, clip_now());
     touch(std::min(y1, y2), std::max(y1, y2));
     if (in_clip(x1, y1) && in_clip(x2, y2) && y1 != y2)
         walk_inside(x1, y1, x2, y2, c);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/draw_hook.h"
 #include "platform/graphics.h"
 
 namespace sagix::raster {
@@ -22,6 +23,12 @@ struct box {
     int l, t, r, b;
 };
 extern box clip;
+
+extern draw_hook* hook;  // told of every drawing call while set
+
+inline clip_rect clip_now() {
+    return {clip.l, clip.t, clip.r, clip.b};
+}
 
 inline std::uint8_t low4(int c) {
     return static_cast<std::uint8_t>(c & 15);

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <optional>
 
-#include "state/state.h"
+#include "platform/draw_hook.h"
 #include "platform/graphics.h"
 #include "plot/arrow_ends.h"
+#include "state/state.h"
 
 namespace sagix {
 
@@ -16,12 +17,16 @@ constexpr double pi = 3.141592653589793;
 constexpr float pi_f = 3.1415927410125732f;
 constexpr float half_pi_f = 1.5707963705062866f;
 
+// One figure for the device's listener: a vector picture holds each arrow
+// as one shape.
 void draw(const std::optional<arrow_ends>& e) {
     if (!e) return;
+    begin_figure();
     if (e->circle) circle(e->sx, e->sy, e->radius);
     line(e->sx, e->sy, e->tx, e->ty);
     line(e->tx, e->ty, e->ax, e->ay);
     line(e->tx, e->ty, e->bx, e->by);
+    end_figure();
 }
 
 }  // namespace

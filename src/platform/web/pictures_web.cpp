@@ -1,12 +1,15 @@
-// The page's PNG writer. The page has no libpng: the browser's own canvas
-// encoder writes the picture, which holds exactly the colours it is given at
-// full opacity, so the decoded file shows the screen's pixels.
+// The page's picture writers. The page has neither libpng nor cairo: the
+// browser's own canvas encoder writes the PNG, which holds exactly the
+// colours it is given at full opacity, so the decoded file shows the
+// screen's pixels; SVG and PDF are made by the desktop program, and here a
+// name asking for one gets the write error.
 #include <emscripten.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "export/png.h"
+#include "export/vector.h"
 #include "platform/graphics.h"
 
 namespace sagix {
@@ -52,6 +55,10 @@ bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours) {
     std::vector<std::uint8_t> png(static_cast<std::size_t>(size));
     canvas_png_take(png.data());
     return std::fwrite(png.data(), 1, png.size(), out) == png.size();
+}
+
+bool put_vector(std::FILE*, vector_format, const scene&, const clip_rect&) {
+    return false;
 }
 
 }  // namespace sagix
