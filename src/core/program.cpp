@@ -1,15 +1,19 @@
 // The start sequence, the command loop and the two commands that belong to
-// no other row: QUIT and SET.
+// no other row: QUIT and SET; and the window's close, which ends the program
+// as QUIT does.
 #include "core/program.h"
 
 #include "core/about.h"
-#include "ui/buttons.h"
 #include "core/dispatch.h"
-#include "state/state.h"
+#include "core/keys.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
+#include "state/history.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
+#include "ui/question.h"
 
 namespace sagix {
 
@@ -24,18 +28,36 @@ void main() {
 
 void check_mouse() {
     for (;;) {
-        loop_click();
-        get_mousexy();
-        dispatch_press();
+        if (loop_click()) {
+            get_mousexy();
+            dispatch_press();
+        } else if (close_requested()) {
+            close_window();
+        } else {
+            run_key();
+        }
+        // The history learns where the browser stands, so that an undo
+        // brings the user back there.
+        note_change();
+        warn_before_leaving(records_changed());
     }
 }
 
 void quit() {
+    // A press that ended the wait of a command before it in this pass (the
+    // click that closed DATA, a message or the splash, or ended a drawing)
+    // was not a click on QUIT.
+    if (!press.looped) return;
     press_button(button::quit);
+    const bool go = may_discard(button::quit, "Click QUIT again to quit without them,", true);
     release_button(button::quit);
-    closegraph();
-    close_display();
-    exit_program(0);
+    if (go) end_program();
+}
+
+void close_window() {
+    take_close_request();
+    if (may_discard(std::nullopt, "Close the window again to quit without them,", true))
+        end_program();
 }
 
 void set() {

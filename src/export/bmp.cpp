@@ -103,7 +103,11 @@ void bmp() {
     press_button(button::bmp);
     mouse_off();
     char f[255];
-    ask_file_name("SAVE .BMP GRAPHICS FILE", f, 255);
+    if (!ask_file_name("SAVE .BMP GRAPHICS FILE", f, 255)) {
+        release_button(button::bmp);
+        mouse_on();
+        return;
+    }
     const picture_format format = format_of(f);
     const std::string name = format == picture_format::bmp ? std::string(f) + ".BMP" : f;
     const bmp_result done = format == picture_format::bmp          ? export_bmp(name.c_str())

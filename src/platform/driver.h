@@ -26,10 +26,24 @@ MouseState mouse_read();
 void mouse_set(int x, int y);
 
 // Keys arrive as PC key codes; an extended key is 0 followed by its scan code.
-// The program reads keys only between text_entry(true) and text_entry(false);
-// keys typed outside are dropped.
+// Keys typed between text_entry(true) and text_entry(false) are the entry's
+// text; keys typed outside an entry are for the command loop, and
+// key_waiting says one is queued. When an entry starts or ends, the keys
+// typed before it are dropped. Every key typed wakes a reading of the mouse
+// that waits, as a close request does.
 int getch();
+bool key_waiting();
 void text_entry(bool on);
+
+// The user asked the window to close (its close button). The request stays
+// until the program takes it; while it stays, getch gives Escape when no key
+// is queued, so that an entry ends.
+bool close_requested();
+void take_close_request();
+
+// Whether records are not saved: a platform that the user can leave without
+// the program's knowing (the page) then asks first.
+void warn_before_leaving(bool on);
 
 // Called before a file of the current directory is opened for reading: a
 // backend that keeps the user's files elsewhere (the page's store) puts the

@@ -1,7 +1,8 @@
 // The keys a backend's events gave, as PC key codes, kept for the program's
-// getch. A key counts only when it was typed while the program was reading
-// text: the backend takes what came before from its events first, and the
-// queue drops it.
+// getch. Keys typed in a text entry are its text; keys typed outside one are
+// for the command loop. Neither passes into the other: when an entry starts
+// or ends, the keys typed before are dropped (the backend takes them from its
+// events first).
 #pragma once
 
 #include <deque>
@@ -10,22 +11,21 @@ namespace sagix {
 
 struct key_queue {
     std::deque<int> keys;
-    bool reading = false;  // the program is reading text
 
-    void push(int code) {
-        if (reading) keys.push_back(code);
-    }
+    void push(int code) { keys.push_back(code); }
 
-    void entry(bool on) {
-        reading = on;
-        if (!on) keys.clear();
-    }
+    void entry(bool) { keys.clear(); }
+
+    bool waiting() const { return !keys.empty(); }
 
     // The next key, calling wait(-1), the backend's wait for its next event,
-    // until there is one.
-    template <class Wait>
-    int take(Wait wait) {
-        while (keys.empty()) wait(-1);
+    // until there is one or stop() says to give Escape instead.
+    template <class Wait, class Stop>
+    int take(Wait wait, Stop stop) {
+        while (keys.empty()) {
+            if (stop()) return 27;
+            wait(-1);
+        }
         const int code = keys.front();
         keys.pop_front();
         return code;

@@ -18,6 +18,7 @@ struct pointer_log {
     MouseState returned{0, 0, 0};  // last reading handed to the program
     MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
     int lifted = 0;                // buttons let go since that reading
+    bool woken = false;            // a key or a close came since that reading
 
     void move_to(int x, int y) {
         now.x = std::clamp(x, 0, screen_w - 1);
@@ -35,11 +36,15 @@ struct pointer_log {
         }
     }
 
+    // A key or a close came: the next reading returns at once, so that a wait
+    // for the pointer can look at them.
+    void wake() { woken = true; }
+
     // The next reading. Returns at once while a button is down or something
-    // changed since the last reading; otherwise calls wait(-1), the backend's
-    // wait for its next event, until something does. A button held still
-    // calls wait(1) once, so that a program polling a held button sleeps a
-    // millisecond a reading instead of spinning.
+    // changed since the last reading, or after a wake; otherwise calls
+    // wait(-1), the backend's wait for its next event, until something does.
+    // A button held still calls wait(1) once, so that a program polling a
+    // held button sleeps a millisecond a reading instead of spinning.
     template <class Wait>
     MouseState reading(Wait wait) {
         if (returned.buttons & lifted & pressed.buttons) {
@@ -47,8 +52,9 @@ struct pointer_log {
             lifted = 0;
             return returned;
         }
-        while (!now.buttons && !pressed.buttons && same(now, returned)) wait(-1);
-        if (now.buttons && same(now, returned)) wait(1);
+        while (!now.buttons && !pressed.buttons && same(now, returned) && !woken) wait(-1);
+        if (now.buttons && same(now, returned) && !woken) wait(1);
+        woken = false;
         returned = now;
         if (pressed.buttons & ~now.buttons) {
             returned = pressed;

@@ -71,6 +71,12 @@ void repaint() {
     disp_q();
 }
 
+void highlight() {
+    setcolor(pencolor + 2);
+    if (oknum >= 1 && oknum <= n - 2) draw_record(oknum);
+    info();
+}
+
 void disp() {
     press_button(button::disp);
     disp_q();

@@ -14,6 +14,7 @@
 #include "plot/field.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
+#include "state/history.h"
 #include "state/state.h"
 #include "state/view_transform.h"
 #include "ui/mouse.h"
@@ -94,6 +95,7 @@ void draw() {
         v[n - 1] = st.y - end.y;
         oknum = n - 1;
         ++n;
+        note_change();
     }
     repaint();
     info();

@@ -12,9 +12,11 @@
 #include "plot/field.h"
 #include "plot/mode.h"
 #include "records/text.h"
+#include "state/history.h"
 #include "state/state.h"
 #include "ui/buttons.h"
 #include "ui/mouse.h"
+#include "ui/question.h"
 #include "ui/request.h"
 
 namespace sagix {
@@ -31,7 +33,12 @@ void fail(char* f, std::size_t size, const char* suffix) {
 
 void new_records() {
     press_button(button::new_records);
+    if (!may_discard(button::new_records, "Click NEW again to empty the records,", false)) {
+        release_button(button::new_records);
+        return;
+    }
     clear_store();
+    mark_saved();
     info();
     repaint();
     release_button(button::new_records);
@@ -56,6 +63,7 @@ read_end load_records(std::FILE* in, const char* f) {
     info();
     pln_rad = mode_of_file(f);
     show_mode();
+    mark_saved();
     return end;
 }
 
@@ -63,7 +71,11 @@ void load() {
     char f[255];
     read_end end = read_end::done;
     press_button(button::load);
-    ask_file_name("LOAD FILE", f, sizeof f);
+    if (!may_discard(button::load, "Click LOAD again to load over them,", false) ||
+        !ask_file_name("LOAD FILE", f, sizeof f)) {
+        release_button(button::load);
+        return;
+    }
     fp = open_for_reading(f);
     if (!fp) {
         fail(f, sizeof f, " file not found");
@@ -84,12 +96,18 @@ void load() {
 void save() {
     char f[255];
     press_button(button::save);
-    ask_file_name("SAVE FILE", f, sizeof f);
+    if (!ask_file_name("SAVE FILE", f, sizeof f)) {
+        release_button(button::save);
+        return;
+    }
     pending_file out = begin_write(f);
     fp = out.f;
     if (fp) write_records(fp);
     fp = nullptr;
-    if (!finish_write(out)) show_failure(write_error_text(f).c_str());
+    if (finish_write(out))
+        mark_saved();
+    else
+        show_failure(write_error_text(f).c_str());
     release_button(button::save);
 }
 

@@ -1,17 +1,21 @@
 // The rows that take a typed number. Grid size, the two radius bounds and the
 // minimum length toggle: a set value is switched off, an unset one is typed
 // in. The two scales always take a number, and the larger of the two sets the
-// view. A row keeps showing what was typed on it.
+// view. A row keeps showing what was typed on it. Escape in the entry leaves
+// the value and the row as they were.
 #include "settings/limits.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <vector>
 
-#include "ui/buttons.h"
-#include "state/state.h"
+#include "platform/graphics.h"
 #include "plot/field.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"
 
@@ -33,10 +37,27 @@ float to_float(double d) {
     return static_cast<float>(d);
 }
 
-// Takes the row's number at x 115, two rows into the button face.
-float read_number(button row, entry& e) {
+// The row's button as it is on the screen, to be put back when its entry
+// is cancelled.
+struct row_picture {
+    int top;
+    std::vector<unsigned char> pixels;
+
+    explicit row_picture(button row) : top(button_top(row)) {
+        pixels.resize(static_cast<std::size_t>(imagesize(0, top, 158, top + 11)));
+        getimage(0, top, 158, top + 11, pixels.data());
+    }
+    void put_back() const { putimage(0, top, pixels.data(), 0); }
+};
+
+// Takes the row's number at x 115, two rows into the button face; none when
+// the entry was cancelled, and the row then shows what it showed before.
+std::optional<float> read_number(button row, entry& e, const row_picture& before) {
     e.text[0] = '\0';
-    gr_input(115, button_top(row) + 2, e.text, sizeof e.text, 158);
+    if (!gr_input(115, button_top(row) + 2, e.text, sizeof e.text, 158)) {
+        before.put_back();
+        return std::nullopt;
+    }
     return to_float(std::strtod(e.text, &ptr));
 }
 
@@ -47,6 +68,7 @@ struct toggle {
 };
 
 void toggle_row(const toggle& t, float& value, float off, entry& e) {
+    const row_picture before(t.row);
     press_button(t.row);
     mouse_off();
     if (value != off) {
@@ -54,7 +76,7 @@ void toggle_row(const toggle& t, float& value, float off, entry& e) {
         relabel_button(t.row, t.off_label);
     } else {
         relabel_button(t.row, t.entry_label);
-        value = read_number(t.row, e);
+        value = read_number(t.row, e, before).value_or(value);
     }
 }
 
@@ -68,9 +90,15 @@ void finish() {
 // One that is not below the other axis's scale sets the view.
 void scale_row(button row, const char* label, float& mine, float other, entry& e) {
     mouse_off();
+    const row_picture before(row);
     relabel_button(row, label);
     press_button(row);
-    const float typed = read_number(row, e);
+    const std::optional<float> entered = read_number(row, e, before);
+    if (!entered) {
+        finish();
+        return;
+    }
+    const float typed = *entered;
     if (std::isfinite(typed) && typed > 0.0f && std::isfinite(480 / typed) &&
         std::isfinite(typed * 5)) {
         mine = typed;

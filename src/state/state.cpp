@@ -1,5 +1,7 @@
 #include "state/state.h"
 
+#include "state/history.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -97,6 +99,7 @@ void reset_state() {
     j = 0;
     ptr = nullptr;
     fp = nullptr;
+    reset_history();
 }
 
 }  // namespace sagix

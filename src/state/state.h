@@ -106,7 +106,8 @@ extern int j;        // record index of the listing
 extern char* ptr;    // end of the last number read with strtod; never read
 extern FILE* fp;     // the one file a command has open
 
-// Puts every variable back to its start value.
+// Puts every variable back to its start value, the history of the records
+// emptied.
 void reset_state();
 
 // The store emptied: every slot to 0, so that no record ever shows values of

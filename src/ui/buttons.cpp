@@ -93,6 +93,11 @@ int button_top(button b) {
     return b == button::title ? at(b).dy : ly + at(b).dy;
 }
 
+bool on_button(button b, int px, int py) {
+    return px >= at(b).x && px <= at(b).x + at(b).w && py >= button_top(b) &&
+           py <= button_top(b) + 11;
+}
+
 void draw_buttons(button first, button last) {
     for (int k = static_cast<int>(first); k <= static_cast<int>(last); ++k)
         relabel_button(static_cast<button>(k), places[k].label);

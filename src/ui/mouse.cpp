@@ -4,6 +4,7 @@
 
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "state/history.h"
 #include "state/state.h"
 #include "state/view_transform.h"
 #include "ui/lower_panel.h"
@@ -40,8 +41,17 @@ void show_readout(double vx, double vy) {
     outtextxy(readout_lines.x, readout_lines.y(1), s);
 }
 
+void end_program() {
+    closegraph();
+    close_display();
+    exit_program(0);
+}
+
 MouseState read_mouse() {
     const MouseState m = mouse_read();
+    // A close loses nothing while every record is saved: it ends the program
+    // from any wait. Otherwise the command loop asks.
+    if (close_requested() && !records_changed()) end_program();
     const bool down = (m.buttons & 7) != 0;
     if (down && !press.down) press = {true, ticks(), false, false};
     press.down = down;
@@ -85,6 +95,7 @@ int mclick() {
     setfillstyle(1, 7);
     setcolor(0);
     for (;;) {
+        if (close_requested()) return 0;
         const int buttons = take_reading();
         if (fresh_press()) {
             take_press();
@@ -97,6 +108,7 @@ int loop_click() {
     setfillstyle(1, 7);
     setcolor(0);
     for (;;) {
+        if (close_requested() || key_waiting()) return 0;
         const int buttons = take_reading();
         const bool repeat = press.down && press.looped && ticks() - press.since >= autorepeat_ms;
         if (fresh_press() || repeat) {

@@ -22,11 +22,13 @@ constexpr int autorepeat_ms = 400;
 
 // Waits for a press that no wait has used yet, takes it and returns the
 // button state 1..7. It does not wait for the release; a button still held
-// from a press already used is let go first. Every reading moves mouse.
+// from a press already used is let go first. Every reading moves mouse. A
+// close of the window ends the wait with 0 and no press taken.
 int mclick();
 
 // The command loop's wait: as mclick, or the press the loop took last, once
-// it has been held for autorepeat_ms and as long as it is held.
+// it has been held for autorepeat_ms and as long as it is held. A key typed
+// outside an entry ends it too, with 0.
 int loop_click();
 
 // One reading of the pointer into mouse: its buttons (bits 0 to 2), and
@@ -39,8 +41,12 @@ struct pointer_reading {
 pointer_reading read_pointer();
 
 // One reading straight from the driver, mouse left as it is. Like every
-// reading it keeps track of the press.
+// reading it keeps track of the press, and a close of the window while no
+// record is unsaved ends the program there.
 MouseState read_mouse();
+
+// The graphics closed and the program ended with status 0.
+[[noreturn]] void end_program();
 
 // Whether the last reading found a press no wait has used yet; take_press
 // uses it, for waits that read the pointer themselves.

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "state/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
 #include "ui/text_input.h"
@@ -34,13 +34,14 @@ void request_off() {
     mouse_on();
 }
 
-void ask_file_name(const char* title, char* f, int size) {
+bool ask_file_name(const char* title, char* f, int size) {
     request(title, "");
     setcolor(0);
     outtextxy(150, 236, "File Name: ");
     f[0] = '\0';
-    gr_input(240, 236, f, size, 535);
+    const bool taken = gr_input(240, 236, f, size, 535);
     request_off();
+    return taken && f[0] != '\0';
 }
 
 void show_failure(const char* s2) {

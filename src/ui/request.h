@@ -10,8 +10,9 @@ void request(const char* s, const char* s2);
 void request_off();  // puts the saved screen back
 
 // The file commands' prompt: a panel titled title asks for a name, which is
-// typed into f (size bytes, at most what fits in the panel's frame).
-void ask_file_name(const char* title, char* f, int size);
+// typed into f (size bytes, at most what fits in the panel's frame). False
+// when the entry was cancelled or left empty: the command then does nothing.
+bool ask_file_name(const char* title, char* f, int size);
 
 // The "SYSTEM REQUEST" panel with message s2 until a click, which stays in
 // mouse for the command loop. A message too wide for the panel is shown by

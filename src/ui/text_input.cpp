@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 
 namespace sagix {
 
@@ -24,17 +24,19 @@ void paint_cell(int x, int y, int k, int x_end, int colour) {
 
 }  // namespace
 
-void gr_input(int x, int y, char* str, int size, int x_end) {
+bool gr_input(int x, int y, char* str, int size, int x_end) {
     const int cells = (x_end - x) / 8;
     const int limit = cells < size - 1 ? cells : size - 1;
     int curs = 0;
+    bool taken = true;
     text_entry(true);
     setcolor(0);
     paint_cell(x, y, 0, x_end, 15);
     for (;;) {
         const signed char ch = static_cast<signed char>(getch());
-        if (ch == 13) {
-            str[curs] = '\0';
+        if (ch == 13 || ch == 27) {
+            taken = ch == 13;
+            str[taken ? curs : 0] = '\0';
             paint_cell(x, y, curs, x_end, 7);
             break;
         }
@@ -53,6 +55,7 @@ void gr_input(int x, int y, char* str, int size, int x_end) {
         }
     }
     text_entry(false);
+    return taken;
 }
 
 }  // namespace sagix

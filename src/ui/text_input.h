@@ -7,7 +7,8 @@ namespace sagix {
 // echo and Backspace. str must be empty on entry; size is the room in str.
 // Nothing is drawn at or right of x_end: a character is taken only while its
 // glyph fits left of it (and str has room), the cursor cell is cut there, and
-// keys beyond either bound are ignored.
-void gr_input(int x, int y, char* str, int size, int x_end);
+// keys beyond either bound are ignored. Escape cancels: str is emptied and
+// the result is false; the caller puts back what the field covered.
+bool gr_input(int x, int y, char* str, int size, int x_end);
 
 }  // namespace sagix

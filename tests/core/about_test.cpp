@@ -127,16 +127,20 @@ TEST_F(About, ClickPutsTheScreenBackExactly) {
 }
 
 // The press that closes the splash opened from the title goes on to the
-// rows below it in the same pass: here QUIT.
+// rows below it in the same pass: here Arrow Size. QUIT alone takes no press
+// that closed something: that click was not one on QUIT.
 TEST_F(About, ClosingPressRunsTheCommandUnderIt) {
     write_file("sagix.bmp", varied_picture());
     setup();
     init_mouse();
     mouse_on();
     test::click_on(button::title);
+    test::click_on(button::arrow_size);
+    test::click_on(button::title);
     test::click_on(button::quit);
-    EXPECT_EQ(test::exit_status(check_mouse), 0);
-    EXPECT_EQ(script::samples_left(), 1);
+    EXPECT_THROW(check_mouse(), script::script_end);  // the program did not end
+    EXPECT_EQ(arsize, 5);
+    EXPECT_EQ(script::samples_left(), 0);
 }
 
 TEST_F(About, MissingPictureEndsTheProgramWithTheMessage) {

@@ -116,8 +116,8 @@ TEST_F(Bmp, OnePixelLandsInItsByteAndHalf) {
 }
 
 TEST_F(Bmp, OutputIsTheTypedNameWithBmpAppended) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"PICTURE", "PICTURE.BMP"}, {"PICTURE.BMP", "PICTURE.BMP.BMP"}, {"", ".BMP"}};
+    const std::pair<const char*, const char*> cases[] = {{"PICTURE", "PICTURE.BMP"},
+                                                         {"PICTURE.BMP", "PICTURE.BMP.BMP"}};
     for (const auto& [typed, made] : cases) {
         export_as(typed);
         EXPECT_EQ(test::read_bytes(made).size(), file_size) << typed;

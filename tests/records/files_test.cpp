@@ -18,12 +18,13 @@
 #include <utility>
 #include <vector>
 
-#include "ui/buttons.h"
 #include "core/program.h"
+#include "state/history.h"
 #include "support/child.h"
 #include "support/panel.h"
 #include "support/pieces.h"
 #include "support/temp_dir.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 #include "ui/request.h"
 
@@ -49,11 +50,13 @@ using test::message_shown;
 using test::read_file;
 using test::write_file;
 
-// Every slot holds a value no file gives, and the store claims ten records.
+// Every slot holds a value no file gives, and the store claims ten records,
+// saved: NEW and LOAD ask nothing.
 void fill_stale() {
     for (int k = 0; k < slots; ++k) x[k] = y[k] = u[k] = v[k] = 99.0f;
     n = 12;
     oknum = 4;
+    mark_saved();
 }
 
 // Slot k exactly as expected.
@@ -149,7 +152,8 @@ TEST_F(Files, LoadTakesTheModeFromTheName) {
     }
 }
 
-// A store that differs from anything a LOAD would leave.
+// A store that differs from anything a LOAD would leave, saved: LOAD asks
+// nothing.
 void fill_held() {
     for (int k = 0; k < slots; ++k) {
         x[k] = static_cast<float>(k);
@@ -160,6 +164,7 @@ void fill_held() {
     n = 5;
     oknum = 2;
     pln_rad = 1;
+    mark_saved();
 }
 
 TEST_F(Files, LoadOfAMissingFileKeepsTheRecords) {
@@ -198,7 +203,6 @@ TEST_F(Files, LoadOfAMissingFileNamesIt) {
         const char* typed;
         const char* message;
     } cases[] = {{"abc", "abc file not found"},
-                 {"", " file not found"},
                  {"no/such/dir.rad", "no/such/dir.rad file not found"}};
     for (const auto& c : cases) {
         script::reset();
@@ -375,9 +379,7 @@ TEST_F(Files, SaveThatCannotCreateTheFileSaysSo) {
     const struct {
         const char* typed;
         const char* message;
-    } cases[] = {{"nodir/out.txt", "nodir/out.txt file write error"},
-                 {"", " file write error"},
-                 {".", ". file write error"}};
+    } cases[] = {{"nodir/out.txt", "nodir/out.txt file write error"}, {".", ". file write error"}};
     for (const auto& c : cases) {
         script::reset();
         clear_device();

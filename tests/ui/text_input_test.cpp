@@ -50,7 +50,7 @@ const entry_case cases[] = {
     {"Backspace takes the last character back", {'a', 'b', 'c', 8, 'd'}, "abd"},
     {"Backspace on an empty field", {8, 8}, ""},
     {"Backspace to empty and on", {'a', 8, 8, 'b'}, "b"},
-    {"Escape, Tab and other control codes", {27, 'a', 9, 1, 10, 31, 0, 'b'}, "ab"},
+    {"Tab and other control codes", {'a', 9, 1, 10, 26, 31, 0, 'b'}, "ab"},
     {"127 is a character",
      {127, 'x'},
      "\x7f"
@@ -69,7 +69,7 @@ TEST_F(TextInput, KeySequencesWithEnter) {
         for (int k : c.keys) script::key(k);
         script::key(13);
         char str[64] = "";
-        gr_input(fx, fy, str, sizeof str, face_r);
+        EXPECT_TRUE(gr_input(fx, fy, str, sizeof str, face_r)) << c.what;
         EXPECT_EQ(std::string(str), c.text) << c.what;
         EXPECT_EQ(script::keys_left(), 0) << c.what;
         EXPECT_EQ(script::visibility(), -1) << c.what;
@@ -89,6 +89,45 @@ TEST_F(TextInput, KeySequencesWhileTyping) {
         const int cursor = static_cast<int>(c.text.size());
         EXPECT_TRUE(test::shows(around, expected_face(c.text, cursor, face_r))) << c.what;
     }
+}
+
+// Escape ends the entry at once, whatever was typed: the text is dropped,
+// the field is left showing it without a cursor for the caller to put back
+// what lay under it, and the keys after it stay for whoever reads next.
+TEST_F(TextInput, EscapeCancelsTheEntry) {
+    const entry_case escaped[] = {
+        {"at once", {}, ""},
+        {"after a number", {'1', '2', '.', '5'}, "12.5"},
+        {"after a Backspace", {'a', 'b', 8}, "a"},
+        {"after an extended key", {'a', 0, 72}, "aH"},
+    };
+    for (const entry_case& c : escaped) {
+        clear_device();
+        script::reset();
+        draw_face();
+        for (int k : c.keys) script::key(k);
+        script::key(27);
+        script::keys("zz");
+        script::key(13);
+        char str[64] = "";
+        EXPECT_FALSE(gr_input(fx, fy, str, sizeof str, face_r)) << c.what;
+        EXPECT_STREQ(str, "") << c.what;
+        EXPECT_EQ(script::keys_left(), 3) << c.what;
+        EXPECT_TRUE(test::shows(around, expected_face(c.text, -1, face_r))) << c.what;
+    }
+}
+
+// A close of the window while an entry waits for keys ends it as Escape.
+TEST_F(TextInput, ACloseOfTheWindowCancelsTheEntry) {
+    draw_face();
+    script::keys("ab");
+    script::close_window();
+    mouse_read();  // the reading that the close wakes
+    char str[8] = "";
+    EXPECT_FALSE(gr_input(fx, fy, str, sizeof str, face_r));
+    EXPECT_STREQ(str, "");
+    EXPECT_TRUE(close_requested());  // left for the command loop
+    EXPECT_TRUE(test::shows(around, expected_face("ab", -1, face_r)));
 }
 
 TEST_F(TextInput, CursorCellIsNineByNineAndSharesAColumn) {

@@ -13,11 +13,18 @@ struct queued {
     MouseState m;
     int held_ms = -1;      // -1: one reading; else read until this much time has passed
     long long since = -1;  // clock at its first reading
+    int key = -1;          // not -1: a key typed outside an entry, in place of a sample
+    int scan = -1;         // not -1: the second code of that key, an extended one
+    bool close = false;    // in place of a sample: the close button
 };
 
 struct script_state {
     std::deque<queued> samples;
     std::deque<int> keys;
+    std::deque<int> loop_keys;  // keys typed outside an entry that a reading has reached
+    bool reading = false;       // between text_entry(true) and text_entry(false)
+    bool closing = false;
+    bool warned = false;
     MouseState last{0, 0, 0};
     long long clock = 0;
     cursor_count cursor;
@@ -49,6 +56,15 @@ void hold(int x, int y, int ms, int buttons) {
 }
 void key(int code) {
     st.keys.push_back(code);
+}
+void press_key(int code, int scan) {
+    st.samples.push_back({MouseState{}, -1, -1, code, scan});
+}
+void close_window() {
+    st.samples.push_back({MouseState{}, -1, -1, -1, -1, true});
+}
+bool warning_before_leaving() {
+    return st.warned;
 }
 void keys(const std::string& text) {
     for (unsigned char c : text) st.keys.push_back(c);
@@ -110,6 +126,14 @@ MouseState mouse_read() {
     for (;;) {
         if (st.samples.empty()) throw script::script_end{};
         queued& q = st.samples.front();
+        if (q.key >= 0 || q.close) {
+            // The reading the key or the close woke: the pointer as it was.
+            if (q.key >= 0) st.loop_keys.push_back(q.key);
+            if (q.scan >= 0) st.loop_keys.push_back(q.scan);
+            st.closing = st.closing || q.close;
+            st.samples.pop_front();
+            break;
+        }
         if (q.held_ms < 0) {
             st.last = q.m;
             st.samples.pop_front();
@@ -135,13 +159,34 @@ void mouse_set(int x, int y) {
 }
 
 int getch() {
-    if (st.keys.empty()) throw script::script_end{};
-    const int code = st.keys.front();
-    st.keys.pop_front();
+    std::deque<int>& from = !st.reading && !st.loop_keys.empty() ? st.loop_keys : st.keys;
+    if (from.empty() && st.closing) return 27;
+    if (from.empty()) throw script::script_end{};
+    const int code = from.front();
+    from.pop_front();
     return code;
 }
 
-void text_entry(bool) {}
+bool key_waiting() {
+    return !st.loop_keys.empty();
+}
+
+void text_entry(bool on) {
+    st.reading = on;
+    st.loop_keys.clear();
+}
+
+bool close_requested() {
+    return st.closing;
+}
+
+void take_close_request() {
+    st.closing = false;
+}
+
+void warn_before_leaving(bool on) {
+    st.warned = on;
+}
 
 void fetch_file(const char*) {}
 

@@ -22,7 +22,13 @@ void sample(int x, int y, int buttons = 0);  // one mouse reading
 void click(int x, int y);                    // a press sample, then a release sample
 // A press at (x, y) held for ms from its first reading, then released there.
 void hold(int x, int y, int ms, int buttons = 1);
-void key(int code);
+void key(int code);  // a key for getch in an entry
+// A key typed outside an entry (an extended one: 0 and its scan code), or
+// the window's close button, at its place among the mouse readings: the
+// reading that reaches it wakes with the pointer as the last sample left it.
+void press_key(int code, int scan = -1);
+void close_window();
+bool warning_before_leaving();        // as warn_before_leaving last set it
 void keys(const std::string& text);   // each character as its code
 void enter(const std::string& text);  // the text, then Enter
 

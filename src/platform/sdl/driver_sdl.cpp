@@ -32,6 +32,7 @@ struct window_state {
     pointer_log mouse;        // the pointer since the program's last reading
     cursor_count cursor;      // the mouse driver's visibility count
     key_queue keys;           // what the program's getch takes
+    bool closing = false;     // the close button was pressed, and the program has not taken it
 };
 
 window_state w;
@@ -73,6 +74,7 @@ void present_if_due() {
 
 void push_key(int code) {
     w.keys.push(code);
+    w.mouse.wake();
 }
 
 void push_extended(int scan) {
@@ -92,11 +94,21 @@ void keypad_down(SDL_Keycode sym) {
         if (key.sym == sym) return push_extended(key.scan);
 }
 
+// Ctrl and a letter, which carries no text: the letter's control code, 1 to
+// 26, as a PC keyboard gives it. Ctrl+Shift+Z, which has none, gives 0 and
+// the Z key's scan code.
+void control_letter(const SDL_Keysym& k) {
+    if (!(k.mod & KMOD_CTRL) || (k.mod & KMOD_ALT)) return;
+    if (k.sym == SDLK_z && (k.mod & KMOD_SHIFT)) return push_extended(44);
+    push_key(k.sym - SDLK_a + 1);
+}
+
 // Keys that carry no text, as the key table gives them; the number pad's
 // Enter is Enter.
 void key_down(const SDL_KeyboardEvent& k) {
     const SDL_Keycode sym = k.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : k.keysym.sym;
     if (sym == SDLK_BACKSPACE && (k.keysym.mod & KMOD_CTRL)) return push_key(ctrl_backspace);
+    if (sym >= SDLK_a && sym <= SDLK_z) return control_letter(k.keysym);
     for (const key_name& key : key_names) {
         if (SDL_GetKeyFromName(key.sdl) != sym) continue;
         return key.extended ? push_extended(key.code) : push_key(key.code);
@@ -120,7 +132,7 @@ void point_at(int wx, int wy) {
 
 void handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
+        case SDL_QUIT:  // a signal: the close button is a window event
             exit_program(0);
         case SDL_MOUSEMOTION:
             point_at(e.motion.x, e.motion.y);
@@ -143,6 +155,10 @@ void handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             w.stale = true;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                w.closing = true;
+                w.mouse.wake();
+            }
             break;
         default:
             break;
@@ -204,6 +220,8 @@ void set_icon() {
 }  // namespace
 
 bool open_display() {
+    // The close button is the program's to answer: it may ask first.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     if (shows_nothing(SDL_GetCurrentVideoDriver())) {
         SDL_Quit();
@@ -267,15 +285,29 @@ void mouse_set(int x, int y) {
 int getch() {
     pump();
     present_if_due();
-    return w.keys.take(wait_event);
+    return w.keys.take(wait_event, [] { return w.closing; });
+}
+
+bool key_waiting() {
+    pump();
+    return w.keys.waiting();
 }
 
 void text_entry(bool on) {
-    // A key counts only when it was typed while the program was reading text:
-    // what came before is taken from the queue, and dropped, first.
-    if (on) pump();
+    // What was typed before is taken from the events, and dropped, first.
+    pump();
     w.keys.entry(on);
 }
+
+bool close_requested() {
+    return w.closing;
+}
+
+void take_close_request() {
+    w.closing = false;
+}
+
+void warn_before_leaving(bool) {}
 
 // The window reads the files where they are.
 void fetch_file(const char*) {}

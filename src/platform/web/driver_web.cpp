@@ -28,6 +28,7 @@ EM_JS(void, page_show, (const void* pixels, const bool* rows), { page.show(pixel
 EM_JS(void, page_cursor, (int shown), { page.cursor(shown); });
 EM_JS(void, page_set_pointer, (int x, int y), { page.set_pointer(x, y); });
 EM_JS(void, page_text_entry, (int on), { page.text_entry(on); });
+EM_JS(void, page_warn, (int on), { page.warn(on); });
 EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
@@ -62,6 +63,7 @@ void handle(const int* e) {
             break;
         case key_code:
             w.keys.push(e[1]);
+            w.mouse.wake();
             break;
         default:
             break;
@@ -131,15 +133,30 @@ void mouse_set(int x, int y) {
 
 int getch() {
     pump();
-    return w.keys.take(wait_event);
+    return w.keys.take(wait_event, [] { return false; });
+}
+
+bool key_waiting() {
+    pump();
+    return w.keys.waiting();
 }
 
 void text_entry(bool on) {
-    // Keys typed before the program read text are taken from the queue and
-    // dropped.
-    if (on) pump();
+    // Keys typed before are taken from the queue and dropped.
+    pump();
     w.keys.entry(on);
     page_text_entry(on);
+}
+
+// A page is closed by the browser, which asks itself (beforeunload).
+bool close_requested() {
+    return false;
+}
+
+void take_close_request() {}
+
+void warn_before_leaving(bool on) {
+    page_warn(on);
 }
 
 // The user's files are in the page's store until the program reads one.

@@ -126,8 +126,16 @@ var page = (function () {
 
   // --- start and end ---
 
+  // The browser's own question before the page is left, asked only while
+  // records are not saved.
+  function ask_before_leaving(e) {
+    e.preventDefault();
+    e.returnValue = '';
+  }
+
   function ended(status) {
     over = true;
+    window.removeEventListener('beforeunload', ask_before_leaving);
     canvas.style.cursor = 'default';
     relative = false;
     if (document.pointerLockElement === canvas) document.exitPointerLock();
@@ -202,6 +210,10 @@ var page = (function () {
     },
     text_entry(on) {
       reading = on !== 0;
+    },
+    warn(on) {
+      if (on) window.addEventListener('beforeunload', ask_before_leaving);
+      else window.removeEventListener('beforeunload', ask_before_leaving);
     },
     take_event(out) {
       const e = events.shift();

@@ -1,0 +1,157 @@
+#include "state/history.h"
+
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "state/state.h"
+
+namespace sagix {
+
+namespace {
+
+float* const arrays[] = {x, y, u, v};
+
+// The store's four arrays and its counters, as copies; at first the store
+// as the program starts.
+struct store_copy {
+    float values[4][slots] = {};
+    int n = start_value::n, oknum = start_value::oknum, mode = start_value::pln_rad;
+
+    void take() {
+        for (int a = 0; a < 4; ++a) std::memcpy(values[a], arrays[a], sizeof values[a]);
+        n = sagix::n;
+        oknum = sagix::oknum;
+        mode = pln_rad;
+    }
+};
+
+struct side {
+    std::vector<float> values;  // slots lo to hi - 1 of x, then of y, u and v
+    int n, oknum, mode;
+};
+
+struct step {
+    int lo, hi;
+    side before, after;
+};
+
+// The bytes are compared, so that a NaN is equal to itself and -0 is not 0.
+bool same_slot(const store_copy& c, int k) {
+    for (int a = 0; a < 4; ++a)
+        if (std::memcmp(&c.values[a][k], &arrays[a][k], sizeof(float)) != 0) return false;
+    return true;
+}
+
+side side_of(const store_copy& c, int lo, int hi) {
+    side sd{{}, c.n, c.oknum, c.mode};
+    for (int a = 0; a < 4; ++a)
+        sd.values.insert(sd.values.end(), c.values[a] + lo, c.values[a] + hi);
+    return sd;
+}
+
+side side_now(int lo, int hi) {
+    side sd{{}, n, oknum, pln_rad};
+    for (int a = 0; a < 4; ++a) sd.values.insert(sd.values.end(), arrays[a] + lo, arrays[a] + hi);
+    return sd;
+}
+
+void apply(const step& st, const side& sd) {
+    const int width = st.hi - st.lo;
+    for (int a = 0; a < 4; ++a)
+        std::memcpy(arrays[a] + st.lo, sd.values.data() + a * width, sizeof(float) * width);
+    n = sd.n;
+    oknum = sd.oknum;
+    // Only a step that changed the mode (a LOAD) takes it back: a later
+    // click on Type is not a change to the records.
+    if (st.before.mode != st.after.mode) pln_rad = sd.mode;
+}
+
+store_copy last;   // the store at the last step, or since the last reset
+store_copy saved;  // the store the last LOAD, SAVE or NEW left
+std::deque<step> steps;
+std::size_t done = 0;    // steps[0, done) are applied; the rest can be redone
+std::size_t values = 0;  // floats held by all steps
+
+std::size_t size_of(const step& st) {
+    return st.before.values.size() + st.after.values.size();
+}
+
+void drop_oldest() {
+    values -= size_of(steps.front());
+    steps.pop_front();
+    --done;
+}
+
+}  // namespace
+
+void note_change() {
+    int lo = 0, hi = slots;
+    while (lo < hi && same_slot(last, lo)) ++lo;
+    while (hi > lo && same_slot(last, hi - 1)) --hi;
+    if (lo == hi && last.n == n) {
+        last.oknum = oknum;
+        last.mode = pln_rad;
+        return;
+    }
+    while (steps.size() > done) {
+        values -= size_of(steps.back());
+        steps.pop_back();
+    }
+    steps.push_back({lo, hi, side_of(last, lo, hi), side_now(lo, hi)});
+    ++done;
+    values += size_of(steps.back());
+    while (steps.size() > max_steps || values > max_step_values) drop_oldest();
+    last.take();
+}
+
+bool undo_step() {
+    note_change();
+    if (done == 0) return false;
+    --done;
+    apply(steps[done], steps[done].before);
+    last.take();
+    return true;
+}
+
+bool redo_step() {
+    note_change();
+    if (done == steps.size()) return false;
+    apply(steps[done], steps[done].after);
+    ++done;
+    last.take();
+    return true;
+}
+
+void mark_saved() {
+    note_change();
+    saved.take();
+}
+
+int records_not_saved() {
+    int count = 0;
+    for (int k = 1; k <= n - 2 && k < slots; ++k)
+        if (k > saved.n - 2) {
+            ++count;
+        } else {
+            bool same = true;
+            for (int a = 0; a < 4; ++a)
+                same = same && std::memcmp(&saved.values[a][k], &arrays[a][k], sizeof(float)) == 0;
+            count += !same;
+        }
+    return count;
+}
+
+bool records_changed() {
+    return n != saved.n || records_not_saved() > 0;
+}
+
+void reset_history() {
+    steps.clear();
+    done = 0;
+    values = 0;
+    last.take();
+    saved.take();
+}
+
+}  // namespace sagix
