@@ -64,11 +64,14 @@ bool write_all(int fd, const char* data, std::size_t size, off_t at) {
     return true;
 }
 
-// Room for size bytes from the start of fd, the file's size kept.
+// Room for size bytes from the start of fd, the file's size kept where the
+// file system can (some reserve only by growing the file, which the copy then
+// writes over or cuts).
 bool reserve(int fd, off_t size) {
     if (size == 0) return true;
 #if defined(__linux__)
-    return fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0;
+    return fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 ||
+           (errno == EOPNOTSUPP && fallocate(fd, 0, 0, size) == 0);
 #else
     return posix_fallocate(fd, 0, size) == 0;
 #endif
