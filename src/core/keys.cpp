@@ -2,6 +2,7 @@
 
 #include "platform/driver.h"
 #include "records/edit.h"
+#include "settings/fit.h"
 
 namespace sagix {
 
@@ -19,6 +20,10 @@ const shortcut shortcuts[] = {
     {25, redo},                      // Ctrl+Y
     {extended + 44, redo},           // Ctrl+Shift+Z
     {extended + 83, delete_record},  // Delete
+    {'f', fit_view},
+    {'F', fit_view},
+    {'y', toggle_y_up},
+    {'Y', toggle_y_up},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Keys typed outside a text entry: shortcuts for the commands on the records.
+// Keys typed outside a text entry: shortcuts for the commands on the records
+// and the view.
 #pragma once
 
 namespace sagix {

@@ -3,12 +3,16 @@
 // as QUIT does.
 #include "core/program.h"
 
+#include <cstdio>
+
 #include "core/about.h"
 #include "core/dispatch.h"
 #include "core/keys.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
+#include "records/files.h"
+#include "settings/fit.h"
 #include "state/history.h"
 #include "state/state.h"
 #include "ui/buttons.h"
@@ -17,12 +21,21 @@
 
 namespace sagix {
 
-void main() {
+void main(const start_options& start) {
     setup();
+    y_up = start.y_up;
+    load_outcome loaded = load_outcome::loaded;
+    char f[255] = "";
+    if (!start.file.empty()) {
+        std::snprintf(f, sizeof f, "%s", start.file.c_str());
+        loaded = read_named_file(f);
+    }
+    if (start.fit) fit_records();
     repaint();
     init_mouse();
     mouse_on();
     about();
+    show_load_outcome(loaded, f, sizeof f);
     check_mouse();
 }
 

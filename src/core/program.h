@@ -1,9 +1,13 @@
 // The program: the start sequence and the command loop.
 #pragma once
 
+#include "core/command_line.h"
+
 namespace sagix {
 
-void main();          // start sequence, then the command loop; never returns
+// The start sequence with what the command line asked, then the command
+// loop; never returns.
+void main(const start_options& start = {});
 void setup();         // graphics on and the control panel drawn; ends the program on failure
 void check_mouse();   // the command loop; never returns
 void quit();          // QUIT

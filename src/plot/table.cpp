@@ -9,11 +9,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "state/state.h"
 #include "platform/convert.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"
 #include "plot/mode.h"
+#include "state/state.h"
+#include "state/view_transform.h"
 
 namespace sagix {
 
@@ -61,7 +62,8 @@ void vertical_lines() {
     }
 }
 
-// Horizontal lines, labelled along the y axis downwards from the origin.
+// Horizontal lines, labelled along the y axis downwards from the origin,
+// with the values of y in the direction it grows.
 void horizontal_lines() {
     const std::optional<int> gst = phase(orjy);
     if (!gst) return;
@@ -72,7 +74,7 @@ void horizontal_lines() {
         if (const std::optional<int> at = trunc_int(z)) line(160, *at, 640, *at);
         setcolor(2);
         if (orjx > 159 && coords == 1)
-            label(column, trunc_int(orjy + (z + 2.0) - *gst), (double{z} - *gst) / zoom);
+            label(column, trunc_int(orjy + (z + 2.0) - *gst), (double{z} - *gst) / axes().sy);
         if (!advance(z, z_gridsize)) return;
     }
 }

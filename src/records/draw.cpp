@@ -37,6 +37,12 @@ point to_data(int px, int py) {
 // a drag; one nearer was a click, and the drawing goes on with the button up.
 constexpr int drag_slop = 4;
 
+// The component of the vector from a to b that points up the screen, with
+// data y growing the way the view has it.
+float up_component(point a, point b) {
+    return y_up ? b.y - a.y : a.y - b.y;
+}
+
 bool far_from(const emo& a, const emo& b) {
     return std::abs(a.x - b.x) >= drag_slop || std::abs(a.y - b.y) >= drag_slop;
 }
@@ -64,7 +70,7 @@ void draw() {
                 setfillstyle(1, 7);
                 show_readout(end.x, end.y);
                 const plot_clip inside;
-                ok(st.x, st.y, (end.x - st.x) / veclen, (st.y - end.y) / veclen);
+                ok(st.x, st.y, (end.x - st.x) / veclen, up_component(st, end) / veclen);
             } else {
                 setfillstyle(1, 7);
                 show_readout(0.0, 0.0);
@@ -92,7 +98,7 @@ void draw() {
         x[n - 1] = st.x;
         y[n - 1] = st.y;
         u[n - 1] = end.x - st.x;
-        v[n - 1] = st.y - end.y;
+        v[n - 1] = up_component(st, end);
         oknum = n - 1;
         ++n;
         note_change();

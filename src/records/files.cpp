@@ -1,17 +1,20 @@
 // NEW, LOAD and SAVE: the record store as a whole, and its one persistent
-// form, a text file of four numbers per record ("%f %f %f %f" in, one
-// "%f %f %f %f\n" line per record out). The file holds no mode; LOAD takes it
-// from ".rad" in the name.
+// form, a text file of four numbers per record (read by the rules of
+// file_rules.h, written one "%f %f %f %f\n" line per record). The file holds
+// no mode; LOAD takes it from ".rad" in the name.
 #include "records/files.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/driver.h"
 #include "platform/files.h"
+#include "platform/home.h"
 #include "plot/field.h"
 #include "plot/mode.h"
 #include "records/text.h"
+#include "settings/fit.h"
 #include "state/history.h"
 #include "state/state.h"
 #include "ui/buttons.h"
@@ -28,6 +31,9 @@ void fail(char* f, std::size_t size, const char* suffix) {
     std::strncat(f, suffix, size - std::strlen(f) - 1);
     show_failure(f);
 }
+
+// Where the last reading stopped at text that is not a number.
+long stop_line = 0;
 
 }  // namespace
 
@@ -57,6 +63,7 @@ read_end load_records(std::FILE* in, const char* f) {
     std::memcpy(v, scratch.v, sizeof v);
     n = scratch.n;
     oknum = n - 1;
+    stop_line = scratch.stop_line;
     // The screen is shown only when the program next waits for input, so of
     // the info panel counting the records only its last state could ever be
     // seen: it is drawn once, in the mode in force before the LOAD.
@@ -64,31 +71,68 @@ read_end load_records(std::FILE* in, const char* f) {
     pln_rad = mode_of_file(f);
     show_mode();
     mark_saved();
+    // A field wholly outside the view would show as an empty grid.
+    if (!any_record_in_view()) fit_records();
     return end;
+}
+
+load_outcome read_named_file(const char* f) {
+    const std::string name = expand_home(f);
+    fp = open_for_reading(name.c_str());
+    if (!fp) return load_outcome::not_found;
+    mouse_off();
+    const read_end end = load_records(fp, f);
+    std::fclose(fp);
+    fp = nullptr;
+    switch (end) {
+        case read_end::over:
+            return load_outcome::over;
+        case read_end::failed:
+            return load_outcome::failed;
+        case read_end::stopped:
+            return load_outcome::stopped;
+        case read_end::done:
+            break;
+    }
+    return load_outcome::loaded;
+}
+
+void show_load_outcome(load_outcome end, char* f, std::size_t size) {
+    char line[40];
+    switch (end) {
+        case load_outcome::not_found:
+            return fail(f, size, " file not found");
+        case load_outcome::over:
+            return fail(f, size, " over 1998 records");
+        case load_outcome::failed:
+            return fail(f, size, " file read error");
+        case load_outcome::stopped:
+            std::snprintf(line, sizeof line, " stopped at line %ld", stop_line);
+            return fail(f, size, line);
+        case load_outcome::loaded:
+            return;
+    }
+}
+
+void load_file(char* f, std::size_t size) {
+    // The name's own message comes before the plot is drawn again; the
+    // reading's after it, over the records read.
+    const load_outcome end = read_named_file(f);
+    if (end == load_outcome::not_found) show_load_outcome(end, f, size);
+    repaint();
+    mouse_on();
+    if (end != load_outcome::not_found) show_load_outcome(end, f, size);
 }
 
 void load() {
     char f[255];
-    read_end end = read_end::done;
     press_button(button::load);
     if (!may_discard(button::load, "Click LOAD again to load over them,", false) ||
         !ask_file_name("LOAD FILE", f, sizeof f)) {
         release_button(button::load);
         return;
     }
-    fp = open_for_reading(f);
-    if (!fp) {
-        fail(f, sizeof f, " file not found");
-    } else {
-        mouse_off();
-        end = load_records(fp, f);
-        std::fclose(fp);
-        fp = nullptr;
-    }
-    repaint();
-    mouse_on();
-    if (end == read_end::over) fail(f, sizeof f, " over 1998 records");
-    if (end == read_end::failed) fail(f, sizeof f, " file read error");
+    load_file(f, sizeof f);
     release_button(button::load);
     delay(200);
 }
@@ -100,7 +144,7 @@ void save() {
         release_button(button::save);
         return;
     }
-    pending_file out = begin_write(f);
+    pending_file out = begin_write(expand_home(f).c_str());
     fp = out.f;
     if (fp) write_records(fp);
     fp = nullptr;

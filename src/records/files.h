@@ -14,6 +14,24 @@ void save();
 // LOAD's work once the file f is open as in: the records read from it
 // replace the store unless the reading failed, the info panel shows the
 // first free slot, and the mode follows ".rad" in f.
+// When no record lies in the view after the reading, the view is fitted.
 read_end load_records(std::FILE* in, const char* f);
+
+// What became of a LOAD of a name, for its message.
+enum class load_outcome { loaded, not_found, stopped, over, failed };
+
+// LOAD's work for the name f, "~" standing for the home directory: the file
+// opened and read as load_records reads it, with the cursor hidden if it
+// opened. Nothing is drawn but the info panel, the Type row and what a fit
+// relabels.
+load_outcome read_named_file(const char* f);
+
+// The message of an outcome, built after the name in f (size bytes), until
+// a click; none for a file loaded whole.
+void show_load_outcome(load_outcome end, char* f, std::size_t size);
+
+// LOAD once the name f (size bytes) is known, as typed or as dropped on the
+// window: the file read, the plot drawn again, the messages shown.
+void load_file(char* f, std::size_t size);
 
 }  // namespace sagix

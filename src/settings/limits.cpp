@@ -7,9 +7,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -102,18 +104,35 @@ void scale_row(button row, const char* label, float& mine, float other, entry& e
     if (std::isfinite(typed) && typed > 0.0f && std::isfinite(480 / typed) &&
         std::isfinite(typed * 5)) {
         mine = typed;
-        if (mine >= other) {
-            sca = mine * 5;
-            gridsize = mine / 10;
-            zoom = 480 / mine;
-            update_z_gridsize();
-        }
+        if (mine >= other) apply_scale(mine);
     }
     release_button(row);
     finish();
 }
 
 }  // namespace
+
+void apply_scale(float scale) {
+    sca = scale * 5;
+    gridsize = scale / 10;
+    zoom = 480 / scale;
+    update_z_gridsize();
+}
+
+// Four characters where the scale allows, as the start labels have them.
+void show_scale_rows() {
+    const double scale = xsca;
+    const char* format = scale >= 100 && scale < 10000 ? "%4.0f"
+                         : scale >= 1 && scale < 100   ? "%4.1f"
+                         : scale >= 0.1 && scale < 1   ? "%4.2f"
+                                                       : "%.1e";
+    char label[32];
+    for (const auto& [row, name] : {std::pair{button::x_sca, "X"}, std::pair{button::y_sca, "Y"}}) {
+        const int used = std::snprintf(label, sizeof label, "%s Scale   :", name);
+        std::snprintf(label + used, sizeof label - static_cast<std::size_t>(used), format, scale);
+        relabel_button(row, label);
+    }
+}
 
 void grid_size() {
     toggle_row({button::grid_size, "Grid Size : Off", "Grid Size :    "}, gridsize, 0.0f,

@@ -6,11 +6,11 @@
 
 #include <cstdio>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/driver.h"
 #include "plot/field.h"
 #include "plot/mode.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 
 namespace sagix {

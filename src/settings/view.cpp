@@ -6,11 +6,11 @@
 #include <climits>
 #include <cmath>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "platform/convert.h"
 #include "platform/driver.h"
 #include "plot/field.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 #include "ui/mouse.h"
 
 namespace sagix {

@@ -19,6 +19,7 @@ float zoom = start_value::zoom;
 int orjx = start_value::orjx;
 int orjy = start_value::orjy;
 float sca = start_value::sca;
+bool y_up = start_value::y_up;
 
 float gridsize = start_value::gridsize;
 float z_gridsize = start_value::z_gridsize;
@@ -80,6 +81,7 @@ void reset_state() {
     pln_rad = start_value::pln_rad;
     reset_view();
     sca = start_value::sca;
+    y_up = start_value::y_up;
     rmin = start_value::rmin;
     rmax = start_value::rmax;
     vmin = start_value::vmin;

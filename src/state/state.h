@@ -48,6 +48,7 @@ constexpr signed char border = 1;
 constexpr signed char spoint = 1;
 constexpr signed char coords = 1;
 constexpr int ly = 13;
+constexpr bool y_up = false;
 }  // namespace start_value
 
 extern float x[slots];  // PLANE: start x, data units; RADIAL: radius r
@@ -62,6 +63,7 @@ extern float zoom;   // pixels per data unit
 extern int orjx;     // PLANE: screen x of the data origin, pixels
 extern int orjy;     // PLANE: screen y of the data origin, pixels
 extern float sca;    // five times the axis scale that last took effect
+extern bool y_up;    // PLANE: data y grows upward on the screen (orjy - y * zoom)
 
 extern float gridsize;    // grid spacing, data units; 0 no grid
 extern float z_gridsize;  // grid spacing, pixels: gridsize * zoom

@@ -5,7 +5,8 @@
 namespace sagix {
 
 view_axes axes() {
-    return {static_cast<double>(orjx), static_cast<double>(orjy), double{zoom}, double{zoom}};
+    const double z = zoom;
+    return {static_cast<double>(orjx), static_cast<double>(orjy), z, y_up ? -z : z};
 }
 
 screen_point data_to_screen(float x1, float y1) {

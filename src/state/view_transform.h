@@ -1,5 +1,6 @@
 // The view of PLANE mode: a data point (x, y) lands on the screen at
-// (orjx + x * zoom, orjy + y * zoom). Drawing goes one way, the read-outs and
+// (orjx + x * zoom, orjy + y * zoom), or at orjy - y * zoom while y_up turns
+// the y axis upward. Drawing goes one way, the read-outs and
 // drawing with the mouse go back, and both take the view's axes from one
 // function, axes().
 #pragma once

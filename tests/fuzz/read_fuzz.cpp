@@ -1,10 +1,12 @@
 // LOAD's reading fed from memory: the first byte picks the mode (odd:
 // RADIAL, by a ".rad" name), the rest is the file. With bit 6 of that byte
 // set, the next two bytes (low byte first) are where the file fails: a read
-// that reaches that byte gets a read error. Whatever the bytes, the store
-// keeps its bounds and holds exactly the records that a plain
-// "%f %f %f %f" loop reads into an empty store of 1998 records; where that
-// loop met the read error, LOAD met it too and kept the records it held.
+// that reaches that byte gets a read error. Where the plain loop below met
+// that error, LOAD met it too, and a LOAD that met it kept the records it
+// held. Otherwise, whatever the bytes, the store keeps its bounds. A file with no comma and no
+// byte-order mark holds first the records that a plain "%f %f %f %f" loop reads into an empty store
+// of 1998 records, and exactly those when that loop read to the end: the rules for comments,
+// headings and text after a record act only where the loop stops at text.
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -26,7 +28,8 @@ struct plain_store {
     float x[slots], y[slots], u[slots], v[slots];
     int n;
     bool more;
-    bool error;  // the loop met the read error
+    bool at_text;  // the loop stopped at text that is not a number
+    bool error;    // the loop met the read error
 };
 
 // The file's bytes, failing at fail_at: a read that starts there gets an
@@ -59,11 +62,12 @@ std::FILE* open_source(source& s) {
 void plain_read(source from, plain_store& s) {
     std::memset(&s, 0, sizeof s);
     std::FILE* in = open_source(from);
-    int k = 1;
+    int k = 1, got = 0;
     while (k <= sagix::max_records &&
-           std::fscanf(in, "%f %f %f %f", &s.x[k], &s.y[k], &s.u[k], &s.v[k]) >= 1)
+           (got = std::fscanf(in, "%f %f %f %f", &s.x[k], &s.y[k], &s.u[k], &s.v[k])) >= 1)
         ++k;
     s.n = k + 1;
+    s.at_text = got == 0;
     float extra[4];
     s.more = k > sagix::max_records &&
              std::fscanf(in, "%f %f %f %f", &extra[0], &extra[1], &extra[2], &extra[3]) >= 1;
@@ -71,8 +75,13 @@ void plain_read(source from, plain_store& s) {
     std::fclose(in);
 }
 
-bool same(const float* a, const float* b) {
-    return std::memcmp(a, b, slots * sizeof(float)) == 0;
+// Slots 0 to count - 1 alike.
+bool same(const float* a, const float* b, int count = slots) {
+    return std::memcmp(a, b, static_cast<std::size_t>(count) * sizeof(float)) == 0;
+}
+
+bool holds(const std::uint8_t* data, std::size_t size, char c) {
+    return std::memchr(data, c, size) != nullptr;
 }
 
 }  // namespace
@@ -119,8 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!std::isnan(a[k])) std::abort();
         return 0;
     }
-    if ((end == read_end::over) != want.more) std::abort();
     if (n < 2 || n > slots || oknum != n - 1 || pln_rad != radial || buffer) std::abort();
+    const bool marked = size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0;
+    if (marked || holds(data, size, ',')) return 0;
+    const int first = want.n - 1;  // the plain loop's records and slot 0
+    if (n < want.n || !same(x, want.x, first) || !same(y, want.y, first) ||
+        !same(u, want.u, first) || !same(v, want.v, first))
+        std::abort();
+    if (want.at_text) return 0;
+    if ((end == read_end::over) != want.more) std::abort();
     if (n != want.n || !same(x, want.x) || !same(y, want.y) || !same(u, want.u) || !same(v, want.v))
         std::abort();
     return 0;

@@ -37,7 +37,7 @@ std::string random_bytes(unsigned seed, int size) {
 }
 
 const bad_file bad_files[] = {
-    {"a comment header stops the reading", "# x y u v\n1 2 3 4\n", 0, {}},
+    {"a comment header is skipped", "# x y u v\n1 2 3 4\n", 1, {1, 2, 3, 4}},
     {"CRLF line ends", "1 2 3 4\r\n5 6 7 8\r\n", 2, {1, 2, 3, 4}},
     {"tabs", "1\t2\t3\t4\n", 1, {1, 2, 3, 4}},
     {"exponents", "1e3 -2.5E-2 +7 .5\n", 1, {1000, -0.025f, 7, 0.5f}},

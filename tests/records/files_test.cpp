@@ -95,17 +95,11 @@ struct load_case {
 
 const load_case load_cases[] = {
     {"empty file", "", {}},
-    {"a word first", "x y u v\n1 2 3 4\n", {}},
+    {"a heading first", "x y u v\n1 2 3 4\n", {{1, 2, 3, 4}}},
     {"six numbers", "1 2 3 4\n5 6\n", {{1, 2, 3, 4}, {5, 6, 0, 0}}},
     {"eight on one line", "1 2 3 4 5 6 7 8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
     {"eight on two lines", "1 2 3 4\n5 6 7 8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
     {"eight on eight lines", "1\n2\n3\n4\n5\n6\n7\n8\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
-    {"a word at the third record",
-     "1 2 3 4\n5 6 7 8\nnext 9 9 9 9\n",
-     {{1, 2, 3, 4}, {5, 6, 7, 8}}},
-    {"5 and 6 then a word",
-     "1 2 3 4\n5 6 7 8\n5 6 end\n9 9 9 9\n",
-     {{1, 2, 3, 4}, {5, 6, 7, 8}, {5, 6, 0, 0}}},
     {"one number at the end", "1 2 3 4 -7", {{1, 2, 3, 4}, {-7, 0, 0, 0}}},
     {"CRLF line ends", "1.5 -2 0.25 3\r\n4 5 6 7\r\n", {{1.5f, -2, 0.25f, 3}, {4, 5, 6, 7}}},
     {"tabs and blank lines", "\n\n1\t2\t3\t4\n\n\t5 6\t7 8\n\n", {{1, 2, 3, 4}, {5, 6, 7, 8}}},
@@ -130,6 +124,46 @@ TEST_F(Files, LoadReadsNumbersAsFormattedInputDoes) {
         EXPECT_EQ(script::clock_ms(), 250) << c.what;
         EXPECT_EQ(buffer, nullptr) << c.what;
         EXPECT_EQ(fp, nullptr) << c.what;
+    }
+}
+
+// Reading that stops at text before the end keeps what it read and names
+// the line of the text after the plot is drawn again.
+TEST_F(Files, LoadSaysTheLineWhereReadingStopped) {
+    const struct {
+        const char* what;
+        const char* text;
+        std::vector<record> records;
+        const char* message;
+    } cases[] = {
+        {"a word at the third record",
+         "1 2 3 4\n5 6 7 8\nnext 9 9 9 9\n",
+         {{1, 2, 3, 4}, {5, 6, 7, 8}},
+         "data.txt stopped at line 3"},
+        {"5 and 6 then a word",
+         "1 2 3 4\n5 6 7 8\n5 6 end\n9 9 9 9\n",
+         {{1, 2, 3, 4}, {5, 6, 7, 8}, {5, 6, 0, 0}},
+         "data.txt stopped at line 3"},
+        {"a word after a heading and a comment",
+         "x y u v\n# note\n1 2 3 4\n\n  oops\n",
+         {{1, 2, 3, 4}},
+         "data.txt stopped at line 5"},
+        {"a CSV field that is no number",
+         "x,y,u,v\n1,2,3,4\n5,6,n/a,8\n9,9,9,9\n",
+         {{1, 2, 3, 4}, {5, 6, 0, 0}},
+         "data.txt stopped at line 3"},
+    };
+    for (const auto& c : cases) {
+        script::reset();
+        clear_device();
+        mouse_on();
+        write_file("data.txt", c.text);
+        fill_stale();
+        script::enter("data.txt");
+        EXPECT_THROW(load(), script::script_end) << c.what;
+        expect_store(c.records, c.what);
+        EXPECT_TRUE(message_shown(c.message)) << c.what;
+        request_off();
     }
 }
 

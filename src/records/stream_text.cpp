@@ -1,0 +1,109 @@
+#include "records/stream_text.h"
+
+#include <algorithm>
+
+#include "records/number_text.h"
+
+namespace sagix {
+
+namespace {
+
+bool is_space(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+}  // namespace
+
+// Number by number. White space is dropped as it is passed, so that a run
+// of it of any length is read in one block's memory; of a number only its
+// own text is held (as glibc's scanf holds it).
+int stream_text::read_record(float& rx, float& ry, float& ru, float& rv) {
+    float* const out[4] = {&rx, &ry, &ru, &rv};
+    int done = 0;
+    for (; done < 4; ++done) {
+        skip_white_space();
+        const int got = read_number(*out[done]);
+        if (got == 1) continue;
+        if (got < 0 && done == 0) return EOF;
+        break;
+    }
+    return done;
+}
+
+// A number that runs into the end of what is held may go on in the stream,
+// so it is read again with more, until it ends or the stream does.
+int stream_text::read_number(float& out) {
+    while (true) {
+        std::size_t at = pos_;
+        float value = out;
+        const int got = scan_one(text_.data(), text_.size(), at, value);
+        if (at < text_.size() || ended_) {
+            advance(at);
+            out = value;
+            return got;
+        }
+        fetch();
+    }
+}
+
+int stream_text::peek() {
+    if (pos_ == text_.size() && !ended_) fetch();
+    return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : EOF;
+}
+
+void stream_text::take() {
+    if (peek() != EOF) advance(pos_ + 1);
+}
+
+void stream_text::skip_blanks() {
+    for (int c = peek(); c != '\n' && is_space(c); c = peek()) take();
+}
+
+void stream_text::skip_white_space() {
+    while (true) {
+        std::size_t to = pos_;
+        while (to < text_.size() && is_space(static_cast<unsigned char>(text_[to]))) ++to;
+        advance(to);
+        if (pos_ < text_.size() || ended_) return;
+        fetch();
+    }
+}
+
+void stream_text::skip_line() {
+    for (int c = peek(); c != EOF; c = peek()) {
+        take();
+        if (c == '\n') return;
+    }
+}
+
+std::string stream_text::ahead(std::size_t limit) {
+    while (text_.size() - pos_ < limit && !ended_) fetch();
+    return text_.substr(pos_, limit);
+}
+
+// The line count and the blank state follow every character read past.
+void stream_text::advance(std::size_t to) {
+    for (; pos_ < to; ++pos_) {
+        const char c = text_[pos_];
+        if (c == '\n') {
+            ++line_;
+            blank_ = true;
+        } else if (!is_space(static_cast<unsigned char>(c))) {
+            blank_ = false;
+        }
+    }
+}
+
+// The text read is dropped, and at least as much again as is held fetched,
+// so that a number of any length is read in linear time.
+void stream_text::fetch() {
+    text_.erase(0, pos_);
+    pos_ = 0;
+    const std::size_t held = text_.size(), want = std::max<std::size_t>(held, 1 << 16);
+    text_.resize(held + want);
+    const std::size_t got = std::fread(text_.data() + held, 1, want, in_);
+    text_.resize(held + got);
+    if (got < want) ended_ = true;  // the end of the stream or a read error
+}
+
+}  // namespace sagix
