@@ -1,6 +1,8 @@
 #include "records/stream_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "records/number_text.h"
 
@@ -10,6 +12,19 @@ namespace {
 
 bool is_space(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The end of the white space from at: blanks eight at a time, the rest one
+// by one.
+std::size_t past_white_space(const std::string& text, std::size_t at) {
+    constexpr std::uint64_t blanks = 0x2020202020202020;
+    for (;;) {
+        std::uint64_t eight = 0;
+        while (at + 8 <= text.size() && (std::memcpy(&eight, text.data() + at, 8), eight == blanks))
+            at += 8;
+        if (at == text.size() || !is_space(static_cast<unsigned char>(text[at]))) return at;
+        ++at;
+    }
 }
 
 }  // namespace
@@ -62,8 +77,13 @@ void stream_text::skip_blanks() {
 void stream_text::skip_white_space() {
     while (true) {
         std::size_t to = pos_;
-        while (to < text_.size() && is_space(static_cast<unsigned char>(text_[to]))) ++to;
-        advance(to);
+        to = past_white_space(text_, to);
+        // advance(to), quicker for a run of white space alone.
+        const auto ends = std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                     text_.begin() + static_cast<std::ptrdiff_t>(to), '\n');
+        line_ += ends;
+        if (ends > 0) blank_ = true;
+        pos_ = to;
         if (pos_ < text_.size() || ended_) return;
         fetch();
     }
