@@ -155,7 +155,7 @@ void save() {
     if (finish_write(out))
         mark_saved();
     else
-        fail(f, sizeof f, " file write error");
+        show_failure(write_error_text(f).c_str());
     release_button(button::save);
 }
 
