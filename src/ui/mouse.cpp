@@ -108,7 +108,7 @@ int loop_click() {
     setfillstyle(1, 7);
     setcolor(0);
     for (;;) {
-        if (close_requested() || key_waiting()) return 0;
+        if (close_requested() || key_waiting() || drop_waiting()) return 0;
         const int buttons = take_reading();
         const bool repeat = press.down && press.looped && ticks() - press.since >= autorepeat_ms;
         if (fresh_press() || repeat) {

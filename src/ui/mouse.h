@@ -28,7 +28,7 @@ int mclick();
 
 // The command loop's wait: as mclick, or the press the loop took last, once
 // it has been held for autorepeat_ms and as long as it is held. A key typed
-// outside an entry ends it too, with 0.
+// outside an entry, a close request or a dropped file ends it too, with 0.
 int loop_click();
 
 // One reading of the pointer into mouse: its buttons (bits 0 to 2), and

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <string>
 
 #include "platform/cursor_count.h"
 #include "platform/driver.h"
@@ -16,6 +17,7 @@ struct queued {
     int key = -1;          // not -1: a key typed outside an entry, in place of a sample
     int scan = -1;         // not -1: the second code of that key, an extended one
     bool close = false;    // in place of a sample: the close button
+    std::string drop{};    // not empty: in place of a sample, a file dropped on the window
 };
 
 struct script_state {
@@ -24,6 +26,7 @@ struct script_state {
     std::deque<int> loop_keys;  // keys typed outside an entry that a reading has reached
     bool reading = false;       // between text_entry(true) and text_entry(false)
     bool closing = false;
+    std::deque<std::string> drops;  // dropped files that a reading has reached
     bool warned = false;
     MouseState last{0, 0, 0};
     long long clock = 0;
@@ -62,6 +65,9 @@ void press_key(int code, int scan) {
 }
 void close_window() {
     st.samples.push_back({MouseState{}, -1, -1, -1, -1, true});
+}
+void drop(const std::string& name) {
+    st.samples.push_back({MouseState{}, -1, -1, -1, -1, false, name});
 }
 bool warning_before_leaving() {
     return st.warned;
@@ -126,8 +132,10 @@ MouseState mouse_read() {
     for (;;) {
         if (st.samples.empty()) throw script::script_end{};
         queued& q = st.samples.front();
-        if (q.key >= 0 || q.close) {
-            // The reading the key or the close woke: the pointer as it was.
+        if (q.key >= 0 || q.close || !q.drop.empty()) {
+            // The reading the key, the close or the drop woke: the pointer
+            // as it was.
+            if (!q.drop.empty()) st.drops.push_back(q.drop);
             if (q.key >= 0) st.loop_keys.push_back(q.key);
             if (q.scan >= 0) st.loop_keys.push_back(q.scan);
             st.closing = st.closing || q.close;
@@ -182,6 +190,17 @@ bool close_requested() {
 
 void take_close_request() {
     st.closing = false;
+}
+
+bool drop_waiting() {
+    return !st.drops.empty();
+}
+
+std::string take_drop() {
+    if (st.drops.empty()) return "";
+    std::string name = st.drops.front();
+    st.drops.pop_front();
+    return name;
 }
 
 void warn_before_leaving(bool on) {

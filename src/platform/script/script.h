@@ -28,6 +28,7 @@ void key(int code);  // a key for getch in an entry
 // reading that reaches it wakes with the pointer as the last sample left it.
 void press_key(int code, int scan = -1);
 void close_window();
+void drop(const std::string& name);   // a file dropped on the window, in place of a sample
 bool warning_before_leaving();        // as warn_before_leaving last set it
 void keys(const std::string& text);   // each character as its code
 void enter(const std::string& text);  // the text, then Enter

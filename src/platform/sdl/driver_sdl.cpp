@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <string>
+#include <utility>
 
 #include "platform/cursor_count.h"
 #include "platform/driver.h"
@@ -33,6 +36,7 @@ struct window_state {
     cursor_count cursor;      // the mouse driver's visibility count
     key_queue keys;           // what the program's getch takes
     bool closing = false;     // the close button was pressed, and the program has not taken it
+    std::deque<std::string> drops;  // files dropped on the window, not yet taken
 };
 
 window_state w;
@@ -117,8 +121,7 @@ void key_down(const SDL_KeyboardEvent& k) {
 }
 
 void text_in(const char* text) {
-    for (const char* c = text; *c; ++c)
-        if (static_cast<unsigned char>(*c) < 128) push_key(static_cast<unsigned char>(*c));
+    for (const char* c = text; *c; ++c) push_key(static_cast<unsigned char>(*c));
 }
 
 // A window position as a screen pixel, kept on the screen.
@@ -152,6 +155,13 @@ void handle(const SDL_Event& e) {
             break;
         case SDL_TEXTINPUT:
             text_in(e.text.text);
+            break;
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                w.drops.emplace_back(e.drop.file);
+                SDL_free(e.drop.file);
+                w.mouse.wake();
+            }
             break;
         case SDL_WINDOWEVENT:
             w.stale = true;
@@ -305,6 +315,18 @@ bool close_requested() {
 
 void take_close_request() {
     w.closing = false;
+}
+
+bool drop_waiting() {
+    pump();
+    return !w.drops.empty();
+}
+
+std::string take_drop() {
+    if (w.drops.empty()) return "";
+    std::string name = std::move(w.drops.front());
+    w.drops.pop_front();
+    return name;
 }
 
 void warn_before_leaving(bool) {}
