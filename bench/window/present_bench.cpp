@@ -7,11 +7,17 @@
 // only the changed rows updated in the texture and copied, with the
 // renderer still presenting the whole window.
 //
+// Beside them, the two limits of a whole present on this machine: writing
+// the window's pixels once (a plain fill of a buffer of the window's size)
+// and the X server's copy of the window's image (the surface window's
+// update, with nothing drawn).
+//
 // SAGIX_SCALE (default 2) sets the integer scale of both windows.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -83,6 +89,21 @@ void BM_surface_button(benchmark::State& state) {
     }
 }
 
+void BM_limit_write(benchmark::State& state) {
+    std::vector<std::uint32_t> pixels(std::size_t(screen_w) * scale() * screen_h * scale());
+    int c = 0;
+    for (auto _ : state) {
+        std::memset(pixels.data(), ++c & 0xFF, pixels.size() * 4);
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_limit_x_copy(benchmark::State& state) {
+    SDL_Window* window = surface().window;
+    for (auto _ : state) SDL_UpdateWindowSurface(window);
+}
+
 struct texture_window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -138,6 +159,8 @@ void BM_texture_button_rows(benchmark::State& state) {
 
 BENCHMARK(BM_surface_whole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_surface_button)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_limit_write)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_limit_x_copy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_texture_whole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_texture_button_rows)->Unit(benchmark::kMicrosecond);
 

@@ -50,13 +50,14 @@ TEST_F(Scale, EveryPixelIsASolidBlockAtItsPlace) {
     struct scale_case {
         int w, h;
     };
-    // Scales 1, 2 and 3, letterboxed, and windows too small for the picture.
-    const scale_case table[] = {{640, 480}, {1290, 970}, {1925, 1445}, {600, 470}, {1279, 959}};
+    // Scales 1 to 5, letterboxed, and windows too small for the picture.
+    const scale_case table[] = {{640, 480},   {1290, 970}, {1925, 1445}, {2600, 1950},
+                                {3250, 2450}, {600, 470},  {1279, 959}};
     for (const scale_case& c : table) {
         window_pixels win(c.w, c.h);
         const sdl::placement at = sdl::place(c.w, c.h);
-        for (int row = 0; row < screen_h; ++row)
-            sdl::scale_row(framebuffer(), row, colours, at, win.rows());
+        sdl::row_scaler scaler(colours, at);
+        for (int row = 0; row < screen_h; ++row) scaler.scale_row(framebuffer(), row, win.rows());
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w + 3; ++x) {
                 const int lx = (x - at.left) / at.scale, ly = (y - at.top) / at.scale;
@@ -74,7 +75,7 @@ TEST_F(Scale, OneRowTouchesOnlyItsBlockOfRows) {
     setfillstyle(1, 9);
     bar(0, 0, 639, 479);
     window_pixels win(1280, 960);
-    sdl::scale_row(framebuffer(), 100, colours, sdl::place(1280, 960), win.rows());
+    sdl::row_scaler(colours, sdl::place(1280, 960)).scale_row(framebuffer(), 100, win.rows());
     for (int y = 0; y < 960; ++y) {
         const std::uint32_t want = y == 200 || y == 201 ? 0x109 : 0xDEAD;
         EXPECT_EQ(win.at(0, y), want) << y;

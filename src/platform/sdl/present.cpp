@@ -1,5 +1,6 @@
 #include "platform/sdl/present.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -17,6 +18,7 @@ struct presenter {
     SDL_Surface* shadow = nullptr;
     std::uint32_t colours[16] = {};
     placement at{1, 0, 0};
+    std::optional<row_scaler> scaler;  // for at and colours
 };
 
 presenter p;
@@ -45,6 +47,7 @@ bool fetch_surface(bool& fresh) {
         p.colours[c] = SDL_MapRGB(target()->format, palette[c] >> 16 & 0xFF, palette[c] >> 8 & 0xFF,
                                   palette[c] & 0xFF);
     p.at = place(p.w, p.h);
+    p.scaler.emplace(p.colours, p.at);
     return true;
 }
 
@@ -58,7 +61,7 @@ std::vector<SDL_Rect> draw_rows(const bool rows[screen_h]) {
     const std::uint8_t* fb = framebuffer();
     for (int row = 0; row < screen_h; ++row) {
         if (!rows[row]) continue;
-        scale_row(fb, row, p.colours, p.at, out);
+        p.scaler->scale_row(fb, row, out);
         const int y = p.at.top + row * p.at.scale;
         if (!runs.empty() && runs.back().y + runs.back().h == y)
             runs.back().h += p.at.scale;
@@ -72,6 +75,18 @@ std::vector<SDL_Rect> draw_rows(const bool rows[screen_h]) {
     }
     std::erase_if(runs, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
     return runs;
+}
+
+// Blackens the window around the picture; the picture's rows cover the rest.
+void fill_letterbox() {
+    const int w = std::min(p.w, screen_w * p.at.scale), h = std::min(p.h, screen_h * p.at.scale);
+    const int right = p.at.left + w, bottom = p.at.top + h;
+    const SDL_Rect sides[] = {{0, 0, p.w, p.at.top},
+                              {0, bottom, p.w, p.h - bottom},
+                              {0, p.at.top, p.at.left, h},
+                              {right, p.at.top, p.w - right, h}};
+    for (const SDL_Rect& r : sides)
+        if (r.w > 0 && r.h > 0) SDL_FillRect(target(), &r, p.colours[0]);
 }
 
 }  // namespace
@@ -94,7 +109,7 @@ void present_whole() {
     bool rows[screen_h];
     take_changed_rows(rows);
     std::fill(rows, rows + screen_h, true);
-    SDL_FillRect(target(), nullptr, p.colours[0]);
+    fill_letterbox();
     draw_rows(rows);
     if (p.shadow) SDL_BlitSurface(p.shadow, nullptr, p.surface, nullptr);
     SDL_UpdateWindowSurface(p.window);
