@@ -9,7 +9,6 @@
 #include <string>
 #include <system_error>
 
-#include "state/state.h"
 #include "export/bmp.h"
 #include "field.h"
 #include "platform/graphics.h"
@@ -18,6 +17,7 @@
 #include "plot/table.h"
 #include "records/files.h"
 #include "records/text.h"
+#include "state/state.h"
 
 namespace sagix {
 namespace {

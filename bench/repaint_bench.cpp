@@ -2,11 +2,11 @@
 // benchmark field at the start view, in both modes, and the info panel alone.
 #include <benchmark/benchmark.h>
 
-#include "state/state.h"
 #include "field.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
 #include "plot/table.h"
+#include "state/state.h"
 
 namespace sagix {
 namespace {

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "state/state.h"
 #include "field.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
 #include "plot/table.h"
+#include "state/state.h"
 
 namespace {
 

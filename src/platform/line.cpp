@@ -81,7 +81,7 @@ constexpr reciprocals make_reciprocals() {
 }
 constexpr reciprocals recip = make_reciprocals();
 
-// Lines shorter than the screen is wide take a faster walk than walk. walk
+// A line wholly on the screen takes a faster walk than walk. walk
 // takes the minor coordinate b1 + floor((2 t db + da) / 2 da) at major step
 // t; here its fraction is a 32-bit fixed-point sum whose carry makes the
 // minor step. The step, |db| * 2^32 / da, is rounded towards the exact one
@@ -102,11 +102,6 @@ slope slope_of(int da, int db) {
     // time as well.
     return {static_cast<std::uint32_t>(std::min<std::uint64_t>(mag, 0xFFFFFFFFu)),
             falls ? 0x7FFFFFFFu : 0x80000000u};
-}
-
-// Minor steps taken in the first t major steps.
-long long carries(const slope& s, long long t) {
-    return static_cast<long long>((s.frac0 + static_cast<std::uint64_t>(t) * s.step) >> 32);
 }
 
 // count pixels from the framebuffer offset off, each step_a on from the last
@@ -137,32 +132,6 @@ void walk_inside(int x1, int y1, int x2, int y2, std::uint8_t c) {
         db < 0 ? -unit_b : unit_b, da + 1, c);
 }
 
-// A short line that may leave the clip (a2 = a1 + da, |db| <= da < 640):
-// the steps whose pixels are inside form one range, found from the carry
-// count, and only that range is walked.
-template <bool x_major>
-void walk_short(long long a1, long long b1, int da, int db, std::uint8_t c) {
-    const axes<x_major> in;
-    long long lo = std::max(in.a_min - a1, 0LL);
-    long long hi = std::min(in.a_max - a1, static_cast<long long>(da));
-    const slope s = slope_of(da, db);
-    const bool falls = db < 0;
-    // The carry counts that keep the minor coordinate inside.
-    const long long k_lo = falls ? b1 - in.b_max : in.b_min - b1;
-    const long long k_hi = falls ? b1 - in.b_min : in.b_max - b1;
-    if (lo > hi || k_hi < 0 || k_lo > carries(s, da)) return;
-    // Both counts are now below 640 + 480, so the sums below stay small.
-    constexpr long long one = 1LL << 32;
-    if (k_lo > 0) lo = std::max(lo, (k_lo * one - s.frac0 + s.step - 1) / s.step);
-    if (s.step > 0) hi = std::min(hi, ((k_hi + 1) * one - s.frac0 + s.step - 1) / s.step - 1);
-    if (lo > hi) return;
-    const long long a = a1 + lo, b = falls ? b1 - carries(s, lo) : b1 + carries(s, lo);
-    const int unit_b = x_major ? screen_w : 1;
-    run(static_cast<int>(x_major ? b * screen_w + a : a * screen_w + b),
-        static_cast<std::uint32_t>(s.frac0 + static_cast<std::uint64_t>(lo) * s.step), s.step,
-        x_major ? 1 : screen_w, falls ? -unit_b : unit_b, static_cast<int>(hi - lo + 1), c);
-}
-
 // Any line, clipped as it is walked. Kept out of line so that
 // the common case above does not pay for its registers.
 [[gnu::noinline]] void line_clipped(int x1, int y1, int x2, int y2, std::uint8_t c) {
@@ -176,11 +145,9 @@ void walk_short(long long a1, long long b1, int da, int db, std::uint8_t c) {
             if (lo <= hi) std::memset(&fb[ay][lo], c, hi - lo + 1);
             return;
         }
-        if (bx - ax < screen_w) return walk_short<true>(ax, ay, int(bx - ax), int(by - ay), c);
         walk<true>(ax, ay, bx, bx - ax, by - ay, c);
     } else {
         if (by < ay) std::swap(ax, bx), std::swap(ay, by);
-        if (by - ay < screen_w) return walk_short<false>(ay, ax, int(by - ay), int(bx - ax), c);
         walk<false>(ay, ax, by, by - ay, bx - ax, c);
     }
 }

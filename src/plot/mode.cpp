@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "ui/buttons.h"
-#include "state/state.h"
 #include "plot/glyph.h"
 #include "plot/table.h"
+#include "state/state.h"
+#include "ui/buttons.h"
 
 namespace sagix {
 

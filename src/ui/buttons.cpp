@@ -89,6 +89,10 @@ int button_left(button b) {
     return at(b).x;
 }
 
+const char* start_label(button b) {
+    return at(b).label;
+}
+
 int button_top(button b) {
     return b == button::title ? at(b).dy : ly + at(b).dy;
 }

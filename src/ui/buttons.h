@@ -48,6 +48,7 @@ constexpr int button_count = static_cast<int>(button::next) + 1;
 
 int button_left(button b);
 int button_top(button b);
+const char* start_label(button b);         // the label setup draws
 bool on_button(button b, int px, int py);  // the pixel lies on the button's face
 
 void draw_buttons(button first, button last);  // raised, with their start labels

@@ -1,8 +1,8 @@
 #include <array>
 
 #include "core/program.h"
-#include "state/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 #include "support/fixture.h"
 #include "support/pieces.h"
 

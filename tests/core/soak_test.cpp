@@ -13,9 +13,9 @@
 #include <string>
 
 #include "core/program.h"
-#include "state/state.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
+#include "state/state.h"
 #include "support/temp_dir.h"
 
 namespace sagix {

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "state/state.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
 #include "records/files.h"
+#include "state/state.h"
 
 namespace {
 

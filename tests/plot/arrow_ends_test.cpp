@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bench/field.h"
-#include "state/state.h"
 #include "plot/field.h"
 #include "plot/glyph.h"
+#include "state/state.h"
 #include "support/fixture.h"
 #include "support/screen.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "state/state.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/script/script.h"
+#include "state/state.h"
 
 namespace sagix::test {
 

@@ -3,8 +3,8 @@
 // command loop's band for it.
 #pragma once
 
-#include "ui/buttons.h"
 #include "platform/script/script.h"
+#include "ui/buttons.h"
 
 namespace sagix::test {
 

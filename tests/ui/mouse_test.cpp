@@ -1,7 +1,7 @@
 #include "ui/mouse.h"
 
-#include "state/state.h"
 #include "platform/graphics.h"
+#include "state/state.h"
 #include "support/device.h"
 #include "support/fixture.h"
 #include "support/pieces.h"

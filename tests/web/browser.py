@@ -5,6 +5,7 @@ browser tests and the browser benchmarks."""
 
 import base64
 import contextlib
+import json
 import math
 import os
 import shutil
@@ -13,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -20,6 +22,22 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 
 SCREEN_W, SCREEN_H = 640, 480
+
+
+def _tables():
+    """The palette and the button points the C++ tests use, written by
+    web_tables at build time: SAGIX_WEB_TABLES, else the native build's."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = os.environ.get('SAGIX_WEB_TABLES') or os.path.join(here, '..', '..', 'build',
+                                                              'web_tables.json')
+    with open(path) as f:
+        return json.load(f)
+
+
+_TABLES = _tables()
+PALETTE = _TABLES['palette']
+# Where a test presses a button, by the label setup draws on it: 'LOAD', 'Z+'.
+BUTTONS = {label: tuple(p) for label, p in _TABLES['buttons'].items()}
 
 
 def free_port():
@@ -128,9 +146,6 @@ for (let p = 0; p < out.length; p += 8192)
 return btoa(text);
 '''
 
-PALETTE = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-           0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55,
-           0xFFFFFF]
 
 
 def canvas_colours(driver):
@@ -240,20 +255,17 @@ def read(path):
         return f.read()
 
 
-def run(tests):
-    """Runs the test named by the first argument, with a fresh work directory
-    and the other arguments; prints its failures. The directory stays when
-    it fails."""
-    if len(sys.argv) < 2 or sys.argv[1] not in tests:
-        print('usage: %s {%s} ARGS...' % (sys.argv[0], ','.join(tests)))
-        return 2
-    work = tempfile.mkdtemp(prefix='sagix-%s-' % sys.argv[1])
-    failures = tests[sys.argv[1]](work, *sys.argv[2:])
-    for f in failures:
-        print('FAIL:', f)
-    if failures:
-        print('its files are kept in', work)
-        return 1
-    shutil.rmtree(work)
-    print(sys.argv[1] + ': ok')
-    return 0
+class PageTest(unittest.TestCase):
+    """A browser test: check runs one of its module's tests with a fresh work
+    directory, the page built in SAGIX_PAGE_DIR and the settings it names,
+    and fails with that test's failures. The directory stays when it fails."""
+
+    def check(self, test, *settings):
+        missing = [s for s in ('SAGIX_PAGE_DIR',) + settings if not os.environ.get(s)]
+        if missing:
+            self.skipTest('set ' + ', '.join(missing))
+        work = tempfile.mkdtemp(prefix='sagix-%s-' % test.__name__)
+        failures = test(work, *[os.environ[s] for s in ('SAGIX_PAGE_DIR',) + settings])
+        if failures:
+            self.fail('\n'.join(failures) + '\nits files are kept in ' + work)
+        shutil.rmtree(work)

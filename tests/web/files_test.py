@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""The page's own side in headless Chromium.
+"""The page's own side in headless Chromium. Run by unittest, with the page
+in SAGIX_PAGE_DIR:
 
-  files_test.py files PAGE_DIR       open, drop, replace, delete, download
-      again, the size limit, and what the next visit finds
-  files_test.py no_canvas PAGE_DIR   a browser without a 2-D canvas
+  Files.test_files       open, drop, replace, delete, download again, the
+      size limit, and what the next visit finds
+  Files.test_no_canvas   a browser without a 2-D canvas
 """
 
 import os
 import sys
+import unittest
 
 # No compiled copy of browser.py left in the source tree.
 sys.dont_write_bytecode = True
@@ -116,5 +118,13 @@ def no_canvas(work, page_dir):
     return failures
 
 
+class Files(browser.PageTest):
+    def test_files(self):
+        self.check(files)
+
+    def test_no_canvas(self):
+        self.check(no_canvas)
+
+
 if __name__ == '__main__':
-    sys.exit(browser.run({'files': files, 'no_canvas': no_canvas}))
+    unittest.main()

@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """A user's journey through the browser build in headless Chromium, against
 the native program on the scripted backend (web_replay) fed the same input.
+Run by unittest, with the page in SAGIX_PAGE_DIR and web_replay in
+SAGIX_WEB_REPLAY:
 
-  journey_test.py journey PAGE_DIR WEB_REPLAY   after every step the canvas
-      equals the native screen, and the files downloaded equal the files it
-      writes
-  journey_test.py held PAGE_DIR WEB_REPLAY      a held button repeats its
-      command as clicks do
+  Journey.test_journey   after every step the canvas equals the native
+      screen, and the files downloaded equal the files it writes
+  Journey.test_held      a held button repeats its command as clicks do
 """
 
 import os
 import subprocess
 import sys
 import time
+import unittest
 
 # No compiled copy of browser.py left in the source tree.
 sys.dont_write_bytecode = True
@@ -24,8 +25,9 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 DATA = b'1.5 2 0.5 1\n3 4 -1 0.5\n6 7.25 0.75 -1.5\n8 2 -0.5 -0.5\n'
 
-LOAD, SAVE, REC = (60, 32), (100, 32), (130, 32)
-BMP, QUIT, ZOOM_IN, PAN = (100, 45), (140, 45), (49, 62), (79, 77)
+LOAD, SAVE, REC = browser.BUTTONS['LOAD'], browser.BUTTONS['SAVE'], browser.BUTTONS['REC']
+BMP, QUIT = browser.BUTTONS['.BMP'], browser.BUTTONS['QUIT']
+ZOOM_IN, PAN = browser.BUTTONS['Z+'], browser.BUTTONS['[]']
 
 
 def typed(*entries):
@@ -220,5 +222,13 @@ def held(work, page_dir, replay):
     return ['after Z+ held, the canvas is not the native screen after 1 to %d clicks' % clicks]
 
 
+class Journey(browser.PageTest):
+    def test_journey(self):
+        self.check(journey, 'SAGIX_WEB_REPLAY')
+
+    def test_held(self):
+        self.check(held, 'SAGIX_WEB_REPLAY')
+
+
 if __name__ == '__main__':
-    sys.exit(browser.run({'journey': journey, 'held': held}))
+    unittest.main()

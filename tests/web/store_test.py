@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""The page's store of files in headless Chromium.
+"""The page's store of files in headless Chromium. Run by unittest, with
+the page in SAGIX_PAGE_DIR and the native build's assets in SAGIX_ASSET_DIR:
 
-  store_test.py tabs PAGE_DIR     two tabs: each lists what the other writes
-      and keeps it; of two writes of one name the last stays
-  store_test.py store PAGE_DIR ASSET_DIR   files read only when used; the
-      bound on the whole store; the shipped files not shadowed by the user's
-  store_test.py names PAGE_DIR    names made typable, names too long refused
+  Store.test_tabs    two tabs: each lists what the other writes and keeps
+      it; of two writes of one name the last stays
+  Store.test_store   files read only when used; the bound on the whole
+      store; the shipped files not shadowed by the user's
+  Store.test_names   names made typable, names too long refused
 """
 
 import os
 import sys
+import unittest
 
 # No compiled copy of browser.py left in the source tree.
 sys.dont_write_bytecode = True
@@ -218,5 +220,16 @@ def names(work, page_dir):
     return failures
 
 
+class Store(browser.PageTest):
+    def test_tabs(self):
+        self.check(tabs)
+
+    def test_store(self):
+        self.check(store, 'SAGIX_ASSET_DIR')
+
+    def test_names(self):
+        self.check(names)
+
+
 if __name__ == '__main__':
-    sys.exit(browser.run({'tabs': tabs, 'store': store, 'names': names}))
+    unittest.main()
