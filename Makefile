@@ -64,8 +64,8 @@ web: deps-web
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
 	  -DSAGIX_WERROR=ON -DSAGIX_ASSET_DIR=$(CURDIR)/build
 	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
-	@echo "sagix for the browser is in build-web/. Serve it with"
-	@echo "  python3 -m http.server -d build-web 8000 --bind 127.0.0.1"
+	@echo "sagix for the browser is in build-web/site/. Serve it with"
+	@echo "  python3 -m http.server -d build-web/site 8000 --bind 127.0.0.1"
 	@echo "and open http://127.0.0.1:8000/ (the page does not run from file://)."
 
 # Under libFuzzer, when clang is there: LOAD's reading alone for a minute,

@@ -4,7 +4,7 @@ frame of the panel (ten fresh loads, the browser cache off), with an empty
 store and with 180 MB stored, the size of everything the page loads, and the
 processor time while it waits for a click.
 
-  python3 bench/web_page.py [build-web]      (build-web comes from make web)"""
+  python3 bench/web_page.py [build-web/site]    (build-web comes from make web)"""
 
 import os
 import shutil
@@ -26,7 +26,7 @@ return all.map(e => [e.name.split('/').pop(), e.encodedBodySize]);
 
 def main():
     here = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-    page_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, 'build-web')
+    page_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, 'build-web', 'site')
     with browser.served(page_dir) as url, \
             browser.chromium(tempfile.mkdtemp(prefix='sagix-bench-')) as driver:
         driver.execute_cdp_cmd('Network.enable', {})

@@ -92,6 +92,8 @@ def chromium(downloads, width=1400, height=1100):
     # Chromium refuses to start as root inside its sandbox.
     if hasattr(os, 'geteuid') and os.geteuid() == 0:
         options.add_argument('--no-sandbox')
+    # What the page writes to the console, for the tests that read it.
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     options.add_experimental_option('prefs', {
         'download.default_directory': downloads,
         'download.prompt_for_download': False,

@@ -102,10 +102,9 @@ def act(driver, screen, verb, *args, files=None):
     elif verb == 'open':
         open_files(driver, [os.path.join(files, name) for name in args])
     elif verb == 'elsewhere':
-        # Typed while the page, not the screen, has the focus: not the
-        # program's. The focus comes back without a click, which the program
-        # would read as a press.
-        driver.execute_script('document.activeElement.blur()')
+        # Typed in one of the page's own controls: not the program's. The
+        # focus comes back without a click.
+        driver.execute_script('document.getElementById("open").focus()')
         ActionChains(driver).send_keys(args[0]).perform()
         driver.execute_script('document.getElementById("screen").focus()')
 
@@ -126,8 +125,9 @@ def journey(work, page_dir, replay):
     if run.returncode != 0:
         return ['the native replay failed (%d): %s' % (run.returncode, run.stderr)]
 
-    # A window with room for the screen at twice its size.
-    with browser.served(page_dir) as url, browser.chromium(downloads, 1400, 1400) as driver:
+    # A window whose stage, inside the room for the focus ring, is as wide
+    # as the screen at twice its size.
+    with browser.served(page_dir) as url, browser.chromium(downloads, 1286, 1400) as driver:
         driver.get(url + 'index.html')
         screen = browser.Screen(driver)
         for name, actions in JOURNEY:
@@ -169,6 +169,9 @@ def journey(work, page_dir, replay):
         message = driver.find_element('id', 'message').text
         if not message.startswith('sagix has ended.'):
             failures.append('after QUIT the page says: ' + message)
+        errors = [e['message'] for e in driver.get_log('browser') if e['level'] == 'SEVERE']
+        if errors:
+            failures.append('the console shows %s' % errors)
 
         # The files stay for the next visit, and the program starts again.
         driver.find_element('id', 'restart').click()

@@ -158,7 +158,9 @@ def store(work, page_dir, asset_dir):
                             % driver.find_element('id', 'note').text)
 
         # The user's BMP.HDR and sagix.bmp are theirs; the page's own stay.
+        # The delete link has the focus: the first click only takes it.
         screen = browser.Screen(driver)
+        screen.click(5, 450)
         screen.click(5, 450)
         wait_idle(driver)
         entry(screen, LOAD, 'small.dat')

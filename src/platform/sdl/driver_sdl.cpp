@@ -258,7 +258,15 @@ bool open_display() {
 
 void close_display() {
     sdl::stop_presenting();
-    if (w.window) SDL_DestroyWindow(w.window);
+    // An event that came while SDL waited (the close button's, a click's)
+    // made it send the window a wake-up over a second connection to the X
+    // server. Should the window go before the server has taken that in, the
+    // wake-up is an error that Xlib reports at SDL_Quit by ending the process
+    // with status 1; a few milliseconds let it arrive first.
+    if (w.window) {
+        SDL_Delay(20);
+        SDL_DestroyWindow(w.window);
+    }
     w = window_state{};
     SDL_Quit();
 }

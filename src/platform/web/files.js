@@ -277,6 +277,21 @@ var files = (function () {
     copied.add(name);
   }
 
+  // ?file=URL: the file at that address (this site's, or another that
+  // allows it) opened as if it were dropped on the page.
+  async function open_linked() {
+    const link = new URLSearchParams(location.search).get('file');
+    if (!link) return;
+    try {
+      const response = await window.fetch(new URL(link, location.href));
+      if (!response.ok) throw new Error('the server answered ' + response.status);
+      const name = decodeURIComponent(new URL(response.url).pathname.split('/').pop());
+      await put_files([{file: new File([await response.blob()], name), folder: false}]);
+    } catch (err) {
+      say(link + ' could not be opened: ' + err.message + '.');
+    }
+  }
+
   function before_start() {
     FS.mkdir(dir);
     FS.chdir(dir);
@@ -289,6 +304,7 @@ var files = (function () {
     addRunDependency('files');
     open_store()
       .then(relist)
+      .then(() => { open_linked(); })
       .catch(err => say('The stored files could not be read: ' + err))
       .finally(() => removeRunDependency('files'));
   }

@@ -24,6 +24,8 @@ var page = (function () {
   let relative = false;   // the pointer moves the program's position from where it set it
   let fx = 0, fy = 0;     // the program's pointer position, in screen pixels
   let last_x = 0, last_y = 0, held = 0;
+  let no_canvas = false;  // the browser gave no 2-D canvas
+  let focusing = false;   // the press that gave the screen the focus is held
 
   function say(text) {
     message.textContent = text;
@@ -31,17 +33,47 @@ var page = (function () {
 
   // --- the picture ---
 
-  // The largest whole number of device pixels per screen pixel that fits,
-  // centred on whole device pixels, so that every screen pixel is a square of
-  // the same size.
+  // The browser keeps lengths in 64ths of a CSS pixel: the smallest number
+  // of device pixels that is a whole number of those, so that an edge put
+  // there is on a device pixel's edge and the screen's edge pixels are not
+  // blended with the page.
+  function device_step(dpr) {
+    for (let k = 1; k < 64; ++k) {
+      const units = k * 64 / dpr;
+      if (Math.abs(units - Math.round(units)) < 1e-6) return k;
+    }
+    return 1;
+  }
+
+  // The largest scale at which the whole screen fits the stage, whole
+  // numbers or not, with its edges on device pixels, centred. Between whole
+  // multiples the browser scales nearest-neighbour (image-rendering:
+  // pixelated), so every screen pixel is a block of one colour. The stage's
+  // padding keeps room for the focus ring.
   function fit() {
     const dpr = window.devicePixelRatio || 1;
-    const w = stage.clientWidth * dpr, h = stage.clientHeight * dpr;
-    const s = Math.max(1, Math.floor(Math.min(w / width, h / height)));
-    canvas.style.width = (width * s / dpr) + 'px';
-    canvas.style.height = (height * s / dpr) + 'px';
-    canvas.style.left = Math.max(0, Math.floor((w - width * s) / 2)) / dpr + 'px';
-    canvas.style.top = Math.max(0, Math.floor((h - height * s) / 2)) / dpr + 'px';
+    const k = device_step(dpr);
+    const box = stage.getBoundingClientRect();
+    const pad = parseFloat(getComputedStyle(stage).paddingLeft) || 0;
+    const w = (box.width - 2 * pad) * dpr, h = (box.height - 2 * pad) * dpr;
+    const s = Math.min(w / width, h / height);
+    const whole = v => Math.max(k, Math.floor(v / k + 1e-6) * k);
+    const cw = whole(width * s), ch = whole(height * s);
+    const at = (room, size) => Math.round((pad * dpr + Math.max(0, (room - size) / 2)) / k) * k;
+    canvas.style.width = cw / dpr + 'px';
+    canvas.style.height = ch / dpr + 'px';
+    canvas.style.left = at(w, cw) / dpr + 'px';
+    canvas.style.top = at(h, ch) / dpr + 'px';
+  }
+
+  // A change of the device pixel ratio alone (another display, the
+  // browser's zoom) leaves the stage's size as it is.
+  function watch_ratio() {
+    const query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', () => {
+      fit();
+      watch_ratio();
+    }, {once: true});
   }
 
   // Each run of changed rows converted and put on the canvas.
@@ -89,17 +121,27 @@ var page = (function () {
   }
 
   // Buttons as the mouse driver numbers them: 1 left, 2 right, 4 middle,
-  // which is how pointer events number them too.
+  // which is how pointer events number them too. A press that gives the
+  // screen the focus is only that: the program sees neither it nor its
+  // release.
   function pointer(e) {
-    // While the pointer is locked it cannot be captured, nor does it need to be.
     if (e.type === 'pointerdown') {
-      canvas.focus();
+      if (document.activeElement !== canvas) {
+        canvas.focus();
+        focusing = true;
+      }
+      // While the pointer is locked it cannot be captured, nor does it need to be.
       if (document.pointerLockElement !== canvas) canvas.setPointerCapture(e.pointerId);
     }
     e.preventDefault();
     track(e);
     const x = Math.floor(fx), y = Math.floor(fy);
     const now = e.type === 'pointerup' || e.type === 'pointercancel' ? 0 : e.buttons & 7;
+    if (focusing) {
+      if (!now) focusing = false;
+      push(page_event.pointer_move, x, y, 0);
+      return;
+    }
     const down = now & ~held, up = held & ~now;
     held = now;
     if (down) push(page_event.button_down, x, y, down);
@@ -109,9 +151,9 @@ var page = (function () {
 
   // A key as a PC keyboard delivers it, from the key table (page_tables.js);
   // taken only while the program reads text, so that the page's own keys
-  // work the rest of the time.
+  // work the rest of the time. True when taken.
   function key(e) {
-    if (!reading || e.isComposing) return;
+    if (!reading || e.isComposing) return false;
     const k = e.key;
     let codes = null;
     if (k === 'Backspace' && e.ctrlKey) codes = [ctrl_backspace];
@@ -119,9 +161,18 @@ var page = (function () {
     else if (k.length === 1 && k.charCodeAt(0) >= 32 && k.charCodeAt(0) < 127 &&
              !e.metaKey && !(e.ctrlKey && !e.altKey))
       codes = [k.charCodeAt(0)];
-    if (!codes) return;
+    if (!codes) return false;
     e.preventDefault();
     for (const c of codes) push(page_event.key_code, c, 0, 0);
+    return true;
+  }
+
+  // A key typed while nothing on the page has the focus is the program's,
+  // and gives the screen the focus; keys typed in the page's own controls
+  // stay theirs.
+  function stray_key(e) {
+    if (e.target !== document.body && e.target !== document.documentElement) return;
+    if (key(e)) canvas.focus();
   }
 
   // --- start and end ---
@@ -139,7 +190,8 @@ var page = (function () {
     canvas.style.cursor = 'default';
     relative = false;
     if (document.pointerLockElement === canvas) document.exitPointerLock();
-    say('sagix has ended' + (status ? ' (status ' + status + ').' : '.') + ' ');
+    say('sagix has ended' + (status ? ' (status ' + status + ').' : '.') +
+        (no_canvas ? ' This browser gives the page no canvas to draw on.' : '') + ' ');
     const again = document.createElement('button');
     again.id = 'restart';
     again.textContent = 'Start again';
@@ -151,9 +203,20 @@ var page = (function () {
     canvas.addEventListener(type, pointer);
   canvas.addEventListener('contextmenu', e => e.preventDefault());
   canvas.addEventListener('keydown', key);
+  document.addEventListener('keydown', stray_key);
   // The stage changes with the window and with the list of files below it.
   new ResizeObserver(fit).observe(stage);
+  watch_ratio();
   Module.onExit = ended;
+  Module.onAbort = what => say('sagix could not start: ' + what);
+  // The program ends by unwinding its stack with an ExitStatus, which is
+  // how it stops, not an error.
+  const ending = e => {
+    const thrown = e.reason || e.error;
+    if (thrown && thrown.name === 'ExitStatus') e.preventDefault();
+  };
+  window.addEventListener('error', ending);
+  window.addEventListener('unhandledrejection', ending);
   Module.print = text => {
     output.textContent += text + '\n';
   };
@@ -161,8 +224,12 @@ var page = (function () {
   return {
     say,
     open(palette) {
+      say('');
       ctx = canvas.getContext('2d', {alpha: false});
-      if (!ctx) return 0;
+      if (!ctx) {
+        no_canvas = true;
+        return 0;
+      }
       image = ctx.createImageData(width, height);
       pixels32 = new Uint32Array(image.data.buffer);
       lut = new Uint32Array(16);
