@@ -1,8 +1,8 @@
 #!/bin/bash
 # In the real window: a drawn vector is undone with Ctrl+Z and redone with
-# Ctrl+Shift+Z and Ctrl+Y; with it not saved, the window's close button asks
-# first, a click elsewhere keeps the program, and a second close ends it
-# with status 0.
+# Ctrl+Shift+Z and Ctrl+Y, removed with Delete and brought back; with it not
+# saved, the window's close button asks first, a click elsewhere keeps the
+# program, and a second close ends it with status 0.
 # Usage: close_unsaved.sh /path/to/sagix
 set -u
 bin=$(realpath "$1")
@@ -33,6 +33,10 @@ key ctrl+z
 e2e_wait_pixel 232 72 555555 5 || e2e_fail "the second Ctrl+Z left the vector"
 key ctrl+y
 e2e_wait_pixel 232 72 000000 5 || e2e_fail "Ctrl+Y did not bring the vector back"
+key Delete
+e2e_wait_pixel 232 72 555555 5 || e2e_fail "Delete left the current record"
+key ctrl+z
+e2e_wait_pixel 232 72 000000 5 || e2e_fail "Ctrl+Z did not bring the deleted record back"
 
 # The request panel's light grey face lies over the plot's paper at (500, 260).
 e2e_close_window
