@@ -36,6 +36,10 @@ void mouse_set(int x, int y);
 int getch();
 bool key_waiting();
 void text_entry(bool on);
+// Where the entry that follows reads its text: the field from x to x_end on
+// row y, for a backend that puts an input of its own there (the page's
+// on-screen keyboard).
+void text_field(int x, int y, int x_end);
 
 // The user asked the window to close (its close button). The request stays
 // until the program takes it; while it stays, getch gives Escape when no key

@@ -29,6 +29,7 @@ bool gr_input(int x, int y, char* str, int size, int x_end) {
     const int limit = cells < size - 1 ? cells : size - 1;
     int curs = 0;
     bool taken = true;
+    text_field(x, y, x_end);
     text_entry(true);
     setcolor(0);
     paint_cell(x, y, 0, x_end, 15);

@@ -5,6 +5,8 @@ in SAGIX_PAGE_DIR:
   Files.test_files       open, drop, replace, delete, download again, the
       size limit, and what the next visit finds
   Files.test_no_canvas   a browser without a 2-D canvas
+  Files.test_old_store   the files an earlier page kept, in the store it kept
+      them in, moved into today's store
 """
 
 import os
@@ -118,12 +120,59 @@ def no_canvas(work, page_dir):
     return failures
 
 
+# The store of earlier pages: one database named after the directory, one
+# entry a path, a file's entry holding its mode and bytes.
+OLD_STORE = '''
+const [files, done] = [arguments[0], arguments[arguments.length - 1]];
+const gone = indexedDB.deleteDatabase('sagix-files');
+gone.onsuccess = () => {
+  const asked = indexedDB.open('/home/web_user/sagix', 21);
+  asked.onupgradeneeded = () => asked.result.createObjectStore('FILE_DATA');
+  asked.onsuccess = () => {
+    const tx = asked.result.transaction('FILE_DATA', 'readwrite');
+    const store = tx.objectStore('FILE_DATA');
+    store.put({timestamp: new Date(), mode: 16877}, '/home/web_user/sagix');
+    for (const [name, bytes] of files)
+      store.put({timestamp: new Date(), mode: 33188, contents: new Uint8Array(bytes)},
+                '/home/web_user/sagix/' + name);
+    tx.oncomplete = () => { asked.result.close(); done(true); };
+  };
+};
+'''
+
+
+def old_store(work, page_dir):
+    failures = []
+    kept = {'old.dat': DATA, 'PICTURE.BMP': bytes(range(256))}
+    with browser.served(page_dir) as url, browser.chromium(work) as driver:
+        driver.get(url + 'index.html')
+        browser.wait_idle(driver)
+        driver.execute_async_script(OLD_STORE, [[n, list(b)] for n, b in kept.items()])
+        driver.refresh()
+        browser.wait_idle(driver)
+        have = listed(driver)
+        if sorted(have) != sorted(kept):
+            failures.append('the files of the earlier store are listed as %s' % sorted(have))
+        for name, data in kept.items():
+            if browser.stored(driver, name) != data:
+                failures.append('%s moved as %r' % (name, browser.stored(driver, name)))
+        left = driver.execute_async_script(
+            'const done = arguments[0];'
+            'indexedDB.databases().then(all => done(all.map(d => d.name)));')
+        if '/home/web_user/sagix' in left:
+            failures.append('the earlier store is still there: %s' % left)
+    return failures
+
+
 class Files(browser.PageTest):
     def test_files(self):
         self.check(files)
 
     def test_no_canvas(self):
         self.check(no_canvas)
+
+    def test_old_store(self):
+        self.check(old_store)
 
 
 if __name__ == '__main__':

@@ -51,7 +51,7 @@ def leave(work, page_dir):
         check('the page does not ask before it is left with a vector not saved',
               driver.execute_script(WOULD_ASK))
 
-        screen.click(100, 32)  # SAVE
+        screen.click(*browser.BUTTONS['SAVE'])
         browser.wait_idle(driver)
         screen.keys('out.txt\n')
         browser.wait_idle(driver)

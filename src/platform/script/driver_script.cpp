@@ -207,6 +207,8 @@ void warn_before_leaving(bool on) {
     st.warned = on;
 }
 
+void text_field(int, int, int) {}
+
 void fetch_file(const char*) {}
 
 void delay(int ms) {

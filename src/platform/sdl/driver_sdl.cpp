@@ -339,6 +339,9 @@ std::string take_drop() {
 
 void warn_before_leaving(bool) {}
 
+// The window's keyboard is the real one.
+void text_field(int, int, int) {}
+
 // The window reads the files where they are.
 void fetch_file(const char*) {}
 

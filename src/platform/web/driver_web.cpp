@@ -28,6 +28,7 @@ EM_JS(void, page_show, (const void* pixels, const bool* rows), { page.show(pixel
 EM_JS(void, page_cursor, (int shown), { page.cursor(shown); });
 EM_JS(void, page_set_pointer, (int x, int y), { page.set_pointer(x, y); });
 EM_JS(void, page_text_entry, (int on), { page.text_entry(on); });
+EM_JS(void, page_text_field, (int x, int y, int x_end), { page.text_field(x, y, x_end); });
 EM_JS(void, page_warn, (int on), { page.warn(on); });
 EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
 EM_JS(double, page_now, (), { return performance.now(); });
@@ -165,6 +166,10 @@ std::string take_drop() {
 
 void warn_before_leaving(bool on) {
     page_warn(on);
+}
+
+void text_field(int x, int y, int x_end) {
+    page_text_field(x, y, x_end);
 }
 
 // The user's files are in the page's store until the program reads one.

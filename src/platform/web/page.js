@@ -8,6 +8,7 @@ var page = (function () {
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const output = document.getElementById('output');
+  const typing = document.getElementById('typing');
   const message = document.getElementById('message');
 
   let ctx = null, image = null, pixels32 = null, lut = null;
@@ -25,7 +26,10 @@ var page = (function () {
   let fx = 0, fy = 0;     // the program's pointer position, in screen pixels
   let last_x = 0, last_y = 0, held = 0;
   let no_canvas = false;  // the browser gave no 2-D canvas
-  let focusing = false;   // the press that gave the screen the focus is held
+  let focusing = false;
+  let touch = false;      // the last press was a finger's
+  let lifting = false;    // a finger on the screen during a pan, which ends when it lifts
+  let field = null;       // the text entry's field in screen pixels: x, y, x_end   // the press that gave the screen the focus is held
 
   function say(text) {
     message.textContent = text;
@@ -126,6 +130,9 @@ var page = (function () {
   // release.
   function pointer(e) {
     if (e.type === 'pointerdown') {
+      touch = e.pointerType === 'touch';
+      last_x = e.clientX;
+      last_y = e.clientY;
       if (document.activeElement !== canvas) {
         canvas.focus();
         focusing = true;
@@ -140,6 +147,18 @@ var page = (function () {
     if (focusing) {
       if (!now) focusing = false;
       push(page_event.pointer_move, x, y, 0);
+      return;
+    }
+    // A pan follows one finger, and its lift is the click that ends it.
+    if (relative && e.pointerType === 'touch') {
+      if (e.type === 'pointerdown') lifting = true;
+      if (lifting && !now) {
+        lifting = false;
+        push(page_event.button_down, x, y, 1);
+        push(page_event.button_up, x, y, 1);
+      } else {
+        push(page_event.pointer_move, x, y, 0);
+      }
       return;
     }
     const down = now & ~held, up = held & ~now;
@@ -174,6 +193,53 @@ var page = (function () {
     if (e.target !== document.body && e.target !== document.documentElement) return;
     if (key(e)) canvas.focus();
   }
+
+  // The on-screen keyboard: while the program reads text after a finger's
+  // press, a text input over the entry field takes the keyboard's text,
+  // and every change to it reaches the program as the keys that make it
+  // (Backspaces for what was taken back). A character outside printable
+  // ASCII is a '_', as in the names of the page's files.
+  let typed = '';
+  function typable(text) {
+    return Array.from(text, ch => {
+      const c = ch.codePointAt(0);
+      return c >= 32 && c < 127 ? ch : '_';
+    }).join('');
+  }
+
+  function open_keyboard() {
+    const r = canvas.getBoundingClientRect(), box = stage.getBoundingClientRect();
+    const sx = r.width / width, sy = r.height / height;
+    const f = field || {x: 0, y: height - 9, x_end: width};
+    typing.style.left = r.left - box.left + f.x * sx + 'px';
+    typing.style.top = r.top - box.top + f.y * sy + 'px';
+    typing.style.width = (f.x_end - f.x) * sx + 'px';
+    typing.style.height = Math.max(9 * sy, 16) + 'px';
+    typing.value = typed = '';
+    typing.hidden = false;
+    typing.focus();
+  }
+
+  function close_keyboard() {
+    if (typing.hidden) return;
+    typing.hidden = true;
+    typing.blur();
+    canvas.focus();
+  }
+
+  typing.addEventListener('input', () => {
+    const now = typable(typing.value);
+    let same = 0;
+    while (same < typed.length && same < now.length && typed[same] === now[same]) ++same;
+    for (let k = same; k < typed.length; ++k) push(page_event.key_code, 8, 0, 0);
+    for (let k = same; k < now.length; ++k) push(page_event.key_code, now.charCodeAt(k), 0, 0);
+    typed = now;
+  });
+  typing.addEventListener('keydown', e => {
+    if (e.key !== 'Enter' && e.key !== 'Escape') return;
+    e.preventDefault();
+    push(page_event.key_code, e.key === 'Enter' ? 13 : 27, 0, 0);
+  });
 
   // --- start and end ---
 
@@ -277,6 +343,11 @@ var page = (function () {
     },
     text_entry(on) {
       reading = on !== 0;
+      if (reading && touch) open_keyboard();
+      if (!reading) close_keyboard();
+    },
+    text_field(x, y, x_end) {
+      field = {x, y, x_end};
     },
     warn(on) {
       if (on) window.addEventListener('beforeunload', ask_before_leaving);
