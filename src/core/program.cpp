@@ -5,7 +5,7 @@
 
 #include "core/about.h"
 #include "core/dispatch.h"
-#include "core/keys.h"
+#include "core/shortcuts.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/field.h"
@@ -35,7 +35,8 @@ void main(const start_options& start) {
 
 void check_mouse() {
     for (;;) {
-        if (loop_click()) {
+        input in;
+        if (loop_click(in)) {
             get_mousexy();
             dispatch_press();
         } else if (close_requested()) {
@@ -43,7 +44,7 @@ void check_mouse() {
         } else if (drop_waiting()) {
             load_dropped(take_drop());
         } else {
-            run_key();
+            run_input(in);
         }
         // The history learns where the browser stands, so that an undo
         // brings the user back there.

@@ -25,21 +25,50 @@ int mouse_reset();
 void mouse_show();
 void mouse_hide();
 MouseState mouse_read();
+// A reading for the position alone: it takes no press or release, which stay
+// for mouse_read, and gives the buttons of the last reading.
+MouseState mouse_position();
 void mouse_set(int x, int y);
 
 // Keys arrive as PC key codes; an extended key is 0 followed by its scan code.
 // Keys typed between text_entry(true) and text_entry(false) are the entry's
-// text; keys typed outside an entry are for the command loop, and
-// key_waiting says one is queued. When an entry starts or ends, the keys
-// typed before it are dropped. Every key typed wakes a reading of the mouse
-// that waits, as a close request does.
+// text; keys typed outside an entry are the command loop's inputs, below.
+// When an entry starts or ends, the keys typed before it are dropped.
 int getch();
-bool key_waiting();
 void text_entry(bool on);
 // Where the entry that follows reads its text: the field from x to x_end on
 // row y, for a backend that puts an input of its own there (the page's
 // on-screen keyboard).
 void text_field(int x, int y, int x_end);
+
+// What the command loop takes between clicks: a key typed outside a text
+// entry, or notches of the wheel. A key is its PC character code, or 256 +
+// the scan code of an extended key (so Home is 256 + 71); a printable key
+// comes as the character it types, with no modifiers, and a letter held with
+// Ctrl or Alt as its lower-case letter with them.
+enum key_mods { mod_ctrl = 1, mod_shift = 2, mod_alt = 4 };
+constexpr int extended_key = 256;
+struct input {
+    enum kinds { key, wheel } kind;
+    int code;     // key: as above; wheel: notches, positive away from the user
+    int mods;     // key: key_mods held with it
+    bool repeat;  // key: the system's repeat of a key held down
+    int held_ms;  // key: how long it has been held, for a repeat
+    int x, y;     // wheel: the pointer, screen pixels
+};
+// The next input, false when there is none; never waits. An input that
+// arrives ends a wait for the mouse with the reading as it stands, so the
+// command loop sees it, as a close request does. Inputs are dropped while
+// text is read.
+bool input_read(input& in);
+// Whether the program has a use for a key outside a text entry: the program
+// answers it, for a backend that must claim a key as it is typed or leave it
+// to others (the page, whose browser has keys of its own).
+bool takes_key(int code, int mods);
+
+// The display's full screen: the picture at the largest scale that fits,
+// centred on black; again, and the window is back.
+void toggle_full_screen();
 
 // The user asked the window to close (its close button). The request stays
 // until the program takes it; while it stays, getch gives Escape when no key

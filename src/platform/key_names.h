@@ -40,6 +40,8 @@ constexpr key_name key_names[] = {
     {"F8", "F8", 66, true},
     {"F9", "F9", 67, true},
     {"F10", "F10", 68, true},
+    {"F11", "F11", 133, true},
+    {"F12", "F12", 134, true},
 };
 
 constexpr int ctrl_backspace = 127;

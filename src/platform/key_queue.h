@@ -1,8 +1,8 @@
-// The keys a backend's events gave, as PC key codes, kept for the program's
-// getch. Keys typed in a text entry are its text; keys typed outside one are
-// for the command loop. Neither passes into the other: when an entry starts
-// or ends, the keys typed before are dropped (the backend takes them from its
-// events first).
+// The keys a backend's events gave while the program reads text, as PC key
+// codes, kept for the program's getch. Keys typed outside a text entry are
+// the command loop's inputs (input_queue.h) and never pass into an entry:
+// when an entry starts or ends, the keys typed before are dropped (the
+// backend takes them from its events first).
 #pragma once
 
 #include <deque>
@@ -11,12 +11,16 @@ namespace sagix {
 
 struct key_queue {
     std::deque<int> keys;
+    bool reading = false;  // the program is reading text
 
-    void push(int code) { keys.push_back(code); }
+    void push(int code) {
+        if (reading) keys.push_back(code);
+    }
 
-    void entry(bool) { keys.clear(); }
-
-    bool waiting() const { return !keys.empty(); }
+    void entry(bool on) {
+        reading = on;
+        keys.clear();
+    }
 
     // The next key, calling wait(-1), the backend's wait for its next event,
     // until there is one or stop() says to give Escape instead.

@@ -1,12 +1,13 @@
 // What the pointer did between two readings of the program, as a backend's
 // events report it. The window and the page keep one each and read it the same
-// way: a press released again before a reading is still reported, where it
-// happened, so a quick click is never lost; and a button let go and pressed
-// again while a command ran is reported up first, so that the second press is
-// a press of its own.
+// way: every press and every release is kept, where it happened, and handed
+// out one a reading, in order, so no click is lost or merged with another,
+// however quick, and however long a command kept the program from reading.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
 
 #include "platform/driver.h"
 #include "platform/graphics.h"
@@ -14,56 +15,67 @@
 namespace sagix {
 
 struct pointer_log {
-    MouseState now{0, 0, 0};       // as the events left it
-    MouseState returned{0, 0, 0};  // last reading handed to the program
-    MouseState pressed{0, 0, 0};   // buttons pressed since that reading, where the first was
-    int lifted = 0;                // buttons let go since that reading
-    bool woken = false;            // a key or a close came since that reading
+    MouseState now{0, 0, 0};                  // as the events left it
+    MouseState returned{0, 0, 0};             // last reading handed to the program
+    std::deque<MouseState> changes;           // each press and release not yet read
+    bool woken = false;                       // an input came for the program since that reading
+    static constexpr std::size_t most = 256;  // changes kept; later ones are dropped
 
     void move_to(int x, int y) {
         now.x = std::clamp(x, 0, screen_w - 1);
         now.y = std::clamp(y, 0, screen_h - 1);
     }
 
-    void button(int bit, bool down) {
-        if (down) {
-            if (!pressed.buttons) pressed = now;
-            pressed.buttons |= bit;
-            now.buttons |= bit;
-        } else {
-            now.buttons &= ~bit;
-            lifted |= bit;
+    // The program put the pointer at (x, y): the presses and releases not yet
+    // read are reported there too, as every reading after the move is.
+    void place(int x, int y) {
+        move_to(x, y);
+        for (MouseState& m : changes) {
+            m.x = now.x;
+            m.y = now.y;
         }
     }
 
-    // A key or a close came: the next reading returns at once, so that a wait
-    // for the pointer can look at them.
+    void button(int bit, bool down) {
+        const int buttons = down ? now.buttons | bit : now.buttons & ~bit;
+        if (buttons == now.buttons) return;
+        now.buttons = buttons;
+        if (changes.size() < most) changes.push_back(now);
+    }
+
     void wake() { woken = true; }
 
-    // The next reading. Returns at once while a button is down or something
-    // changed since the last reading, or after a wake; otherwise calls
-    // wait(-1), the backend's wait for its next event, until something does.
-    // A button held still calls wait(1) once, so that a program polling a
-    // held button sleeps a millisecond a reading instead of spinning.
+    // The next reading: the oldest press or release not yet read, else the
+    // pointer as it is. Returns at once while a button is down or something
+    // changed since the last reading; otherwise calls wait(-1), the backend's
+    // wait for its next event, until something does. A button held still
+    // calls wait(1) once, so that a program polling a held button sleeps a
+    // millisecond a reading instead of spinning.
     template <class Wait>
     MouseState reading(Wait wait) {
-        if (returned.buttons & lifted & pressed.buttons) {
-            returned.buttons &= ~lifted;
-            lifted = 0;
-            return returned;
-        }
-        while (!now.buttons && !pressed.buttons && same(now, returned) && !woken) wait(-1);
-        if (now.buttons && same(now, returned) && !woken) wait(1);
+        while (idle() && !now.buttons) wait(-1);
+        if (idle()) wait(1);
         woken = false;
-        returned = now;
-        if (pressed.buttons & ~now.buttons) {
-            returned = pressed;
-            returned.buttons |= now.buttons;
+        if (changes.empty()) {
+            returned = now;
+        } else {
+            returned = changes.front();
+            changes.pop_front();
         }
-        pressed = MouseState{0, 0, 0};
-        lifted = 0;
         return returned;
     }
+
+    // The position for a reading that takes no press or release: where the
+    // last reading was while changes wait, else where the pointer is.
+    MouseState position() {
+        if (changes.empty()) {
+            returned.x = now.x;
+            returned.y = now.y;
+        }
+        return returned;
+    }
+
+    bool idle() const { return changes.empty() && !woken && same(now, returned); }
 
     static bool same(const MouseState& a, const MouseState& b) {
         return a.buttons == b.buttons && a.x == b.x && a.y == b.y;

@@ -58,7 +58,9 @@ void draw() {
     point end = st;
     mouse_off();
     delay(300);
-    bool held = false;  // the press that started the drawing was seen still down
+    // The press that started the drawing is still down at the last reading;
+    // its release may come at once, however short the drag.
+    bool held = press.down;
     for (;;) {
         const pointer_reading r = read_pointer();
         if (r.moved) {

@@ -24,17 +24,34 @@ int clamp_int(long long v) {
     return static_cast<int>(v);
 }
 
+struct pixel {
+    int x, y;
+};
+
+// The origin that keeps the data point at screen pixel p on p at zoom z: the
+// nearest whole pixel to p - (p - orj) z / zoom.
+int origin_about(int p, int orj, float z) {
+    return trunc_sat(std::round(p - (static_cast<double>(p) - orj) * z / zoom));
+}
+
 // One zoom press. dir is -1 for Z+ (origin up and left, zoom up) and +1 for
-// Z- (origin down and right, zoom down). A step that would leave zoom at 0,
-// below it or not finite changes nothing: the read-outs divide by zoom.
-void zoom_step(button b, int dir) {
+// Z- (origin down and right, zoom down); about a pixel, the origin moves
+// instead so that the data point there stays there. A step that would leave
+// zoom at 0, below it or not finite changes nothing: the read-outs divide by
+// zoom.
+void zoom_step(button b, int dir, const pixel* about = nullptr) {
     mouse_off();
     press_button(b);
     const float z = zoom - static_cast<float>(dir) * (sca / 10);
     if (std::isfinite(z) && z > 0.0f) {
-        const double shift = dir * (static_cast<double>(sca) / 2);
-        orjx = trunc_sat(orjx + shift);
-        orjy = trunc_sat(orjy + shift);
+        if (about) {
+            orjx = origin_about(about->x, orjx, z);
+            orjy = origin_about(about->y, orjy, z);
+        } else {
+            const double shift = dir * (static_cast<double>(sca) / 2);
+            orjx = trunc_sat(orjx + shift);
+            orjy = trunc_sat(orjy + shift);
+        }
         zoom = z;
         update_z_gridsize();
         repaint();
@@ -60,6 +77,15 @@ void zoom_in() {
 
 void zoom_out() {
     zoom_step(button::zoom_out, 1);
+}
+
+// In RADIAL mode the plot keeps its centre whatever the origin, and over
+// the panel there is no data point to keep: there a notch is a plain press.
+void zoom_wheel(int notches, int px, int py) {
+    const pixel at{px, py};
+    const pixel* about = pln_rad == 0 && px > 160 ? &at : nullptr;
+    for (int k = 0; k < notches; ++k) zoom_step(button::zoom_in, -1, about);
+    for (int k = 0; k > notches; --k) zoom_step(button::zoom_out, 1, about);
 }
 
 void move_up() {

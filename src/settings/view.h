@@ -12,4 +12,10 @@ void move_right();
 void pan();
 void orj();
 
+// Notches of the wheel at screen pixel (px, py): a Z+ for each one away from
+// the user, a Z- for each one towards. In PLANE mode over the plot area the
+// view moves instead of the press's shift, so that the data point under the
+// pointer stays under it, to the nearest pixel.
+void zoom_wheel(int notches, int px, int py);
+
 }  // namespace sagix

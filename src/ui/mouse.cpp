@@ -11,6 +11,17 @@
 
 namespace sagix {
 
+namespace {
+
+// Every reading keeps track of the press it is in.
+void track_press(const MouseState& m) {
+    const bool down = (m.buttons & 7) != 0;
+    if (down && !press.down) press = {true, ticks(), false, false};
+    press.down = down;
+}
+
+}  // namespace
+
 int init_mouse() {
     return mouse_reset();
 }
@@ -30,7 +41,10 @@ void show_pointer_and_pause() {
 }
 
 void get_mousexy() {
-    read_pointer();
+    const MouseState m = mouse_position();
+    track_press(m);
+    mouse.x = m.x;
+    mouse.y = m.y;
 }
 
 void show_readout(double vx, double vy) {
@@ -52,9 +66,7 @@ MouseState read_mouse() {
     // A close loses nothing while every record is saved: it ends the program
     // from any wait. Otherwise the command loop asks.
     if (close_requested() && !records_changed()) end_program();
-    const bool down = (m.buttons & 7) != 0;
-    if (down && !press.down) press = {true, ticks(), false, false};
-    press.down = down;
+    track_press(m);
     return m;
 }
 
@@ -104,17 +116,31 @@ int mclick() {
     }
 }
 
-int loop_click() {
+int loop_click(input& in) {
     setfillstyle(1, 7);
     setcolor(0);
     for (;;) {
-        if (close_requested() || key_waiting() || drop_waiting()) return 0;
+        if (close_requested() || drop_waiting()) return 0;
         const int buttons = take_reading();
         const bool repeat = press.down && press.looped && ticks() - press.since >= autorepeat_ms;
         if (fresh_press() || repeat) {
             press.taken = press.looped = true;
             return buttons;
         }
+        if (input_read(in)) return 0;
+    }
+}
+
+void click_or_key() {
+    setfillstyle(1, 7);
+    setcolor(0);
+    for (;;) {
+        if (close_requested()) return;
+        take_reading();
+        if (fresh_press()) return take_press();
+        input in;
+        while (input_read(in))
+            if (in.kind == input::key && !in.repeat) return;
     }
 }
 

@@ -27,9 +27,15 @@ constexpr int autorepeat_ms = 400;
 int mclick();
 
 // The command loop's wait: as mclick, or the press the loop took last, once
-// it has been held for autorepeat_ms and as long as it is held. A key typed
-// outside an entry, a close request or a dropped file ends it too, with 0.
-int loop_click();
+// it has been held for autorepeat_ms and as long as it is held. When a key
+// or a wheel notch comes first it returns 0 with it in `in`; a close of the
+// window or a dropped file ends it with 0 too.
+int loop_click(input& in);
+
+// Waits for a press no wait has used yet, or a key that is not a repeat,
+// and takes it: the end of a screen shown until the next click or key. A
+// close of the window ends it too.
+void click_or_key();
 
 // One reading of the pointer into mouse: its buttons (bits 0 to 2), and
 // whether both coordinates changed, the only move the read-outs and the

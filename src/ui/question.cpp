@@ -25,10 +25,12 @@ bool answer(std::optional<button> b, bool close_goes_on) {
             if (close_goes_on) take_close_request();
             return close_goes_on;
         }
-        if (key_waiting()) {
-            while (key_waiting()) getch();
-            return false;
-        }
+        // A key keeps them; the keys behind it go with it, as typed ahead
+        // while the question stood. A notch of the wheel is no answer.
+        input in;
+        bool keyed = false;
+        while (input_read(in)) keyed = keyed || in.kind == input::key;
+        if (keyed) return false;
         if (fresh_press()) {
             take_press();
             return b && on_button(*b, mouse.x, mouse.y);

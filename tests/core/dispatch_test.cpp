@@ -345,7 +345,8 @@ std::string pass_closed_at(button opening, const closing_case& c) {
     ran.clear();
     test::click_on(opening);
     script::click(c.x, c.y);
-    loop_click();
+    input in;
+    loop_click(in);
     get_mousexy();
     dispatch_press(table);
     return ran;
@@ -448,6 +449,44 @@ TEST_F(Dispatch, AHeldButtonRepeatsItsCommandOnlyAfterTheAutorepeatDelay) {
         EXPECT_THROW(check_mouse(), script::script_end) << ms;
         script::on_read(nullptr);
         EXPECT_EQ(set_runs, runs) << ms;
+    }
+}
+
+}  // namespace
+}  // namespace sagix
+
+namespace sagix {
+namespace {
+
+struct quick_clicks {
+    const char* name;
+    button b;
+    int clicks, apart_ms;
+    int* value;
+    int want;
+};
+
+// Every click the window reports is a click of its own, also while the
+// command of the one before still runs (a size row's takes 250 ms): each
+// press held 30 ms, the next one apart_ms after it.
+TEST_F(Dispatch, EveryQuickClickRunsItsCommand) {
+    const quick_clicks cases[] = {
+        {"five on Arrow Size 60 ms apart", button::arrow_size, 5, 60, &arsize, 9},
+        {"three on Vec Length 120 ms apart", button::line_size, 3, 120, &veclen, 4},
+        {"two on Vec Length, the second 1 ms after the first let go", button::line_size, 2, 31,
+         &veclen, 3},
+    };
+    for (const quick_clicks& c : cases) {
+        reset_state();
+        script::reset();
+        setup();
+        const test::point p = test::on(c.b);
+        for (int k = 0; k < c.clicks; ++k) {
+            script::event(k * c.apart_ms, p.x, p.y, 1);
+            script::event(k * c.apart_ms + 30, p.x, p.y, 0);
+        }
+        EXPECT_THROW(check_mouse(), script::script_end) << c.name;
+        EXPECT_EQ(*c.value, c.want) << c.name;
     }
 }
 

@@ -181,8 +181,8 @@ TEST_F(Question, AnyOtherClickOrKeyKeepsTheRecordsAndRunsNothing) {
         {"the plot", [] { script::click(400, 300); }},
         {"SAVE", [] { test::click_on(button::save); }},
         {"the panel's dead spot", [] { script::click(5, 450); }},
-        {"a key", [] { script::press_key('q'); }},
-        {"Escape", [] { script::press_key(27); }},
+        {"a key", [] { script::shortcut('q'); }},
+        {"Escape", [] { script::shortcut(27); }},
     };
     const test::rect kept[] = {{0, 0, 639, 364}, {160, 365, 639, 479}};  // all but the read-out
     for (const asker& a : askers) {
@@ -273,7 +273,7 @@ TEST_F(Question, ThePageIsToldWhileRecordsAreNotSaved) {
     EXPECT_FALSE(script::warning_before_leaving());
 
     script::reset();
-    script::press_key(26);  // Ctrl+Z: the vector undone, the store no longer as saved
+    script::shortcut('z', mod_ctrl);  // Ctrl+Z: the vector undone, the store no longer as saved
     script::click(5, 450);
     EXPECT_EQ(run_loop(), -1);
     EXPECT_EQ(n, 2);

@@ -22,7 +22,7 @@ TEST(KeyNames, EverySdlKeyGivesItsPcCode) {
         {SDLK_END, {0, 79}},    {SDLK_PAGEUP, {0, 73}}, {SDLK_PAGEDOWN, {0, 81}},
         {SDLK_INSERT, {0, 82}}, {SDLK_DELETE, {0, 83}}, {SDLK_F1, {0, 59}},
         {SDLK_F2, {0, 60}},     {SDLK_F5, {0, 63}},     {SDLK_F9, {0, 67}},
-        {SDLK_F10, {0, 68}},
+        {SDLK_F10, {0, 68}},    {SDLK_F11, {0, 133}},   {SDLK_F12, {0, 134}},
     };
     for (const auto& c : cases) {
         std::vector<std::vector<int>> found;

@@ -428,3 +428,53 @@ TEST_F(Draw, RubberVectorStaysOffThePanel) {
 
 }  // namespace
 }  // namespace sagix
+
+namespace sagix {
+namespace {
+
+struct timed_drag {
+    const char* name;
+    std::vector<std::array<int, 4>> events;  // clock ms, x, y, buttons: the pointer from then on
+    float u, v;                              // the one record; the start is always (1, 2)
+};
+
+// The pointer as the window reports it, at the times it happens, whatever the
+// program does meanwhile: a press at (208, 96) and a release at least 4 pixels
+// away make one vector however soon the release comes, inside the drawing's
+// 300 ms start pause too; a release nearer was a click, and the next press
+// ends the vector.
+TEST_F(Draw, ADragIsADragHoweverQuick) {
+    const timed_drag cases[] = {
+        {"a 50 ms drag",
+         {{0, 208, 96, 1}, {20, 230, 70, 1}, {50, 256, 48, 0}, {400, 300, 300, 0}},
+         1.0f,
+         1.0f},
+        {"let go at once, 4 pixels away",
+         {{0, 208, 96, 1}, {1, 212, 96, 0}},
+         static_cast<float>(52.0 / 48) - 1.0f,
+         0.0f},
+        {"a 50 ms click, then the next press ends it",
+         {{0, 208, 96, 1},
+          {50, 211, 99, 0},
+          {400, 256, 48, 0},
+          {450, 256, 48, 1},
+          {480, 256, 48, 0}},
+         1.0f,
+         1.0f},
+    };
+    for (const timed_drag& c : cases) {
+        reset_state();
+        script::reset();
+        clear_device();
+        for (const auto& [at, px, py, buttons] : c.events) script::event(at, px, py, buttons);
+        EXPECT_THROW(check_mouse(), script::script_end) << c.name;
+        EXPECT_EQ(n, 3) << c.name;
+        EXPECT_EQ(x[1], 1.0f) << c.name;
+        EXPECT_EQ(y[1], 2.0f) << c.name;
+        EXPECT_EQ(u[1], c.u) << c.name;
+        EXPECT_EQ(v[1], c.v) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace sagix

@@ -18,7 +18,8 @@
 namespace sagix {
 namespace {
 
-constexpr int ctrl_z = 26, ctrl_y = 25;
+// The keys as input_read gives them: a letter with its modifiers.
+constexpr int letter_z = 'z', letter_y = 'y', delete_key = extended_key + 83;
 
 class Edit : public test::InTempDir {
    protected:
@@ -36,13 +37,13 @@ void run() {
     script::reset();
 }
 
-void press(int code, int scan = -1) {
-    script::press_key(code, scan);
+void press(int code, int mods = 0) {
+    script::shortcut(code, mods);
     run();
 }
 
 void undo_key() {
-    press(ctrl_z);
+    press(letter_z, mod_ctrl);
 }
 
 // The first four lines of the info panel for record k holding xv, yv, uv, vv,
@@ -91,7 +92,7 @@ TEST_F(Edit, UndoAndRedoGoBackAndForthThroughEveryKindOfChange) {
     run();
     states.push_back(test::store::now());  // oknum 3
 
-    press(0, 83);  // Delete: record 3 goes, record 4 moves down
+    press(delete_key);  // Delete: record 3 goes, record 4 moves down
     states.push_back(test::store::now());
 
     test::click_on(button::new_records);
@@ -121,12 +122,12 @@ TEST_F(Edit, UndoAndRedoGoBackAndForthThroughEveryKindOfChange) {
     // Ctrl+Y and Ctrl+Shift+Z both redo.
     for (std::size_t k = 1; k < states.size(); ++k) {
         if (k % 2)
-            press(ctrl_y);
+            press(letter_y, mod_ctrl);
         else
-            press(0, 44);
+            press(letter_z, mod_ctrl | mod_shift);
         EXPECT_EQ(test::store::now(), states[k]) << "redone to " << k;
     }
-    press(ctrl_y);  // nothing newer
+    press(letter_y, mod_ctrl);  // nothing newer
     EXPECT_EQ(test::store::now(), states.back());
 }
 
@@ -153,7 +154,7 @@ TEST_F(Edit, AnUndoRedrawsAndTheBrowserFollows) {
     repaint();
     highlight();
     EXPECT_TRUE(test::same_pixels(undone, test::grab(test::plot_area), test::plot_area));
-    press(ctrl_y);
+    press(letter_y, mod_ctrl);
     EXPECT_EQ(oknum, 3);
     EXPECT_TRUE(info_shows(3, 3, -3, 1.5f, 1));
 }
@@ -171,7 +172,7 @@ TEST_F(Edit, AChangeAfterAnUndoDropsWhatCouldBeRedone) {
     script::click(352, 144);
     run();
     const test::store drawn = test::store::now();
-    press(ctrl_y);
+    press(letter_y, mod_ctrl);
     EXPECT_EQ(test::store::now(), drawn);
     undo_key();
     EXPECT_EQ(n, 2);
@@ -196,7 +197,7 @@ TEST_F(Edit, DeleteRemovesTheCurrentRecordAndTheOnesAboveMoveDown) {
         oknum = c.oknum;
         reset_history();
         const test::store before = test::store::now();
-        press(0, 83);
+        press(delete_key);
         EXPECT_EQ(n, c.n_after) << c.oknum;
         EXPECT_EQ(oknum, c.oknum) << c.oknum;
         for (int k = 1; k <= 4; ++k) {
@@ -221,7 +222,7 @@ TEST_F(Edit, UndoTakesTheModeBackOnlyWhereTheChangeSetIt) {
     undo_key();
     EXPECT_EQ(pln_rad, 0);
     EXPECT_TRUE(test::row_shows(13, "Type: PLANE"));
-    press(ctrl_y);
+    press(letter_y, mod_ctrl);
     EXPECT_EQ(pln_rad, 1);
     EXPECT_TRUE(test::row_shows(13, "Type: RADIAL"));
 

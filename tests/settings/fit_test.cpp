@@ -65,7 +65,7 @@ TEST_F(Keys, FFitsThePlaneAfterAPanAndOrjGoesBackToTheStartView) {
     orjx = -2000, orjy = 1500;  // far off, as after a pan
     repaint();
     EXPECT_EQ(pen_pixels().inside, 0);
-    script::press_key('F');
+    script::shortcut('F');
     run_loop();
     const ink fitted = pen_pixels();
     EXPECT_GT(fitted.inside, 100);
@@ -93,7 +93,7 @@ TEST_F(Keys, FFitsRadialByTheScaleAlone) {
     pln_rad = 1;
     store({{30, 0, 1, 0}, {40, 90, 0, 1}, {35, 200, -1, 0}});
     const int held_x = orjx, held_y = orjy;
-    script::press_key('f');
+    script::shortcut('f');
     run_loop();
     EXPECT_EQ(orjx, held_x);
     EXPECT_EQ(orjy, held_y);
@@ -106,7 +106,7 @@ TEST_F(Keys, FFitsRadialByTheScaleAlone) {
 }
 
 TEST_F(Keys, FWithNoRecordsChangesNothing) {
-    script::press_key('F');
+    script::shortcut('F');
     run_loop();
     EXPECT_EQ(zoom, 48.0f);
     EXPECT_EQ(orjx, 160);
@@ -120,7 +120,7 @@ TEST_F(Keys, FWithNoRecordsChangesNothing) {
 // tip goes up, the way the rotation turns.
 TEST_F(Keys, YTurnsTheAxisUpAndBack) {
     store({{6, -4, 0, 2}});
-    script::press_key('Y');
+    script::shortcut('Y');
     run_loop();
     EXPECT_TRUE(y_up);
     const int sx = 160 + 6 * 48, sy = 4 * 48;  // (448, 192)
@@ -128,7 +128,7 @@ TEST_F(Keys, YTurnsTheAxisUpAndBack) {
     EXPECT_EQ(getpixel(sx, sy - 50), 14);      // the shaft, upward
     EXPECT_NE(getpixel(sx, sy + 50), 14);
     script::reset();
-    script::press_key('y');
+    script::shortcut('y');
     run_loop();
     EXPECT_FALSE(y_up);
 }

@@ -313,3 +313,67 @@ TEST_F(View, AHeldColourRowStepsOnceAClickAndRepeatsWhenHeld) {
 
 }  // namespace
 }  // namespace sagix
+
+namespace sagix {
+namespace {
+
+struct wheel_case {
+    const char* name;
+    int mode;  // pln_rad
+    int px, py, notches;
+    int orjx, orjy;
+    float zoom;
+};
+
+// From the start view (origin (160, 0), zoom 48, sca 50): in PLANE mode over
+// the plot area the data point under the pointer stays under it, to the
+// nearest pixel of the origin; in RADIAL mode and over the panel a notch is
+// a press of Z+ or Z- with its own shift.
+TEST_F(View, TheWheelZoomsAboutTheDataPointUnderThePointer) {
+    const wheel_case cases[] = {
+        // (208, 96) is data (1, 2): at zoom 53 it is drawn there from (155, -10).
+        {"away at data (1, 2)", 0, 208, 96, 1, 155, -10, 53.0f},
+        {"towards at data (1, 2)", 0, 208, 96, -1, 165, 10, 43.0f},
+        {"three away at data (1, 2)", 0, 208, 96, 3, 145, -30, 63.0f},
+        // (300, 200) is data (35/12, 25/6): 300 - 140 * 53/48 = 145.42 and
+        // 200 - 200 * 53/48 = -20.83, to the nearest pixel.
+        {"away between pixels", 0, 300, 200, 1, 145, -21, 53.0f},
+        {"RADIAL: the press's shift", 1, 208, 96, 1, 135, -25, 53.0f},
+        {"over the panel: the press's shift", 0, 100, 96, -1, 185, 25, 43.0f},
+    };
+    for (const wheel_case& c : cases) {
+        reset_state();
+        script::reset();
+        pln_rad = c.mode;
+        script::wheel(c.px, c.py, c.notches);
+        EXPECT_THROW(check_mouse(), script::script_end) << c.name;
+        EXPECT_EQ(orjx, c.orjx) << c.name;
+        EXPECT_EQ(orjy, c.orjy) << c.name;
+        EXPECT_EQ(zoom, c.zoom) << c.name;
+        EXPECT_EQ(z_gridsize, c.zoom) << c.name;
+        // Each notch presses its button: 50 ms.
+        EXPECT_EQ(script::clock_ms(), 50 * std::abs(c.notches)) << c.name;
+    }
+}
+
+// Turned away and back at the same point, the view is where it was, and the
+// zoom's floor holds as for the button.
+TEST_F(View, TheWheelAwayAndBackRestoresTheViewAndStopsAtTheFloor) {
+    script::wheel(208, 96, 1);
+    script::wheel(208, 96, -1);
+    EXPECT_THROW(check_mouse(), script::script_end);
+    EXPECT_EQ(orjx, 160);
+    EXPECT_EQ(orjy, 0);
+    EXPECT_EQ(zoom, 48.0f);
+
+    reset_state();
+    script::reset();
+    zoom = 5.0f;
+    script::wheel(300, 200, -2);
+    EXPECT_THROW(check_mouse(), script::script_end);
+    EXPECT_EQ(zoom, 5.0f);
+    EXPECT_EQ(orjx, 160);
+}
+
+}  // namespace
+}  // namespace sagix

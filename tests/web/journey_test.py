@@ -9,6 +9,7 @@ SAGIX_WEB_REPLAY:
   Journey.test_held      a held button repeats its command as clicks do
 """
 
+import math
 import os
 import subprocess
 import sys
@@ -21,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 from browser import downloaded, listed, open_files, page_cpu, read  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.actions.wheel_input import ScrollOrigin  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 DATA = b'1.5 2 0.5 1\n3 4 -1 0.5\n6 7.25 0.75 -1.5\n8 2 -0.5 -0.5\n'
@@ -48,6 +50,10 @@ JOURNEY = [
     ('loaded', [('click', *LOAD), ('elsewhere', 'zz'), ('keys', 'field.datq'), ('key', 0, 75),
                 ('key', 8), ('key', 8)] + typed('')),
     ('zoomed', [('click', *ZOOM_IN)]),
+    # Keys outside an entry run the panel's commands, and the wheel zooms
+    # about the pointer, which then goes back to a known place.
+    ('keyed', [('shortcut', 'Right'), ('shortcut', '-'), ('shortcut', 'Up'), ('shortcut', '+')]),
+    ('wheeled', [('wheel', 400, 300, 1), ('wheel', 250, 120, -2), ('move', 5, 450)]),
     ('drawn', [('click', 300, 200), ('move', 340, 160), ('click', 360, 150)]),
     # The pan parks the pointer at the centre and follows its movement from
     # there; where the page's pointer is when the pan ends is its own, so the
@@ -60,6 +66,10 @@ JOURNEY = [
     ('ended', [('click', *QUIT)]),
 ]
 DOWNLOADS = {'saved': 'out.dat', 'exported': 'PICTURE.BMP'}
+# A key outside an entry: what the browser is sent, and the code and modifiers
+# the program's shortcut table knows it by.
+SHORTCUTS = {'Right': (Keys.ARROW_RIGHT, 256 + 77, 0), 'Up': (Keys.ARROW_UP, 256 + 72, 0),
+             '+': ('+', ord('+'), 0), '-': ('-', ord('-'), 0)}
 
 
 def replay_script(journey):
@@ -73,6 +83,8 @@ def replay_script(journey):
         for verb, *args in actions:
             if verb in ('click', 'move', 'parked'):
                 x, y = args
+            if verb == 'wheel':
+                x, y = args[:2]
             if verb == 'nudge':
                 x, y = x + args[0], y + args[1]
             if verb in ('nudge', 'parked'):
@@ -81,6 +93,8 @@ def replay_script(journey):
                 lines.append('click %d %d' % (x, y))
             elif verb == 'key':
                 lines += ['key %d' % code for code in args]
+            elif verb == 'shortcut':
+                lines.append('shortcut %d %d' % SHORTCUTS[args[0]][1:])
             elif verb not in ('open', 'elsewhere'):
                 lines.append(' '.join([verb] + [str(a) for a in args]))
     return '\n'.join(lines) + '\n'
@@ -97,6 +111,17 @@ def act(driver, screen, verb, *args, files=None):
         screen.press()
     elif verb == 'keys':
         screen.keys(args[0])
+    elif verb == 'shortcut':
+        screen.keys(SHORTCUTS[args[0]][0])
+    elif verb == 'wheel':
+        x, y, notches = args
+        r = driver.execute_script('return arguments[0].getBoundingClientRect().toJSON()',
+                                  screen.canvas)
+        # From the middle of the canvas, in whole CSS pixels; a notch is 100.
+        origin = ScrollOrigin.from_element(
+            screen.canvas, math.floor((x + 0.5) * r['width'] / 640 - r['width'] / 2),
+            math.floor((y + 0.5) * r['height'] / 480 - r['height'] / 2))
+        ActionChains(driver).scroll_from_origin(origin, 0, -100 * notches).perform()
     elif verb == 'key':
         screen.keys({(13,): Keys.ENTER, (8,): Keys.BACK_SPACE, (0, 75): Keys.LEFT}[tuple(args)])
     elif verb == 'open':

@@ -7,10 +7,11 @@
 //
 // JOURNEY has one action a line: "step NAME" starts a step, "click X Y" is a
 // move there and a press and release, "move X Y" a move, "keys TEXT" the text
-// typed, "key CODE" one key code. Writes, for every step, OUTDIR/NAME.fb, the
-// 640 x 480 colour numbers, and OUTDIR/NAME.cursor, the cursor's visibility
-// count; runs in the current directory, whose files the program reads and
-// writes.
+// typed, "key CODE" one key code, "shortcut CODE MODS" a key typed outside an
+// entry as input_read gives it, "wheel X Y NOTCHES" the wheel there. Writes,
+// for every step, OUTDIR/NAME.fb, the 640 x 480 colour numbers, and
+// OUTDIR/NAME.cursor, the cursor's visibility count; runs in the current
+// directory, whose files the program reads and writes.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -60,6 +61,10 @@ void queue(const step& s) {
             script::keys(a.substr(a.find(' ') + 1));
         } else if (verb == "key" && in >> px) {
             script::key(px);
+        } else if (verb == "shortcut" && in >> px >> py) {
+            script::shortcut(px, py);
+        } else if (int notches = 0; verb == "wheel" && in >> px >> py >> notches) {
+            script::wheel(px, py, notches);
         }
     }
 }

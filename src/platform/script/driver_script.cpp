@@ -4,6 +4,8 @@
 
 #include "platform/cursor_count.h"
 #include "platform/driver.h"
+#include "platform/input_queue.h"
+#include "platform/pointer_log.h"
 #include "platform/script/script.h"
 
 namespace sagix {
@@ -14,17 +16,25 @@ struct queued {
     MouseState m;
     int held_ms = -1;      // -1: one reading; else read until this much time has passed
     long long since = -1;  // clock at its first reading
-    int key = -1;          // not -1: a key typed outside an entry, in place of a sample
-    int scan = -1;         // not -1: the second code of that key, an extended one
     bool close = false;    // in place of a sample: the close button
     std::string drop{};    // not empty: in place of a sample, a file dropped on the window
+    bool gives = false;    // the reading also gives `in`
+    input in{};
+};
+
+struct timed {
+    long long at;
+    MouseState m;
 };
 
 struct script_state {
     std::deque<queued> samples;
     std::deque<int> keys;
-    std::deque<int> loop_keys;  // keys typed outside an entry that a reading has reached
-    bool reading = false;       // between text_entry(true) and text_entry(false)
+    std::deque<timed> events;
+    pointer_log log;           // the readings once the samples are used, from the events
+    bool from_events = false;  // events were queued
+    input_queue inputs;        // keys outside an entry and notches that a reading has reached
+    bool full = false;         // toggle_full_screen's
     bool closing = false;
     std::deque<std::string> drops;  // dropped files that a reading has reached
     bool warned = false;
@@ -60,14 +70,37 @@ void hold(int x, int y, int ms, int buttons) {
 void key(int code) {
     st.keys.push_back(code);
 }
-void press_key(int code, int scan) {
-    st.samples.push_back({MouseState{}, -1, -1, code, scan});
+void event(long long at_ms, int x, int y, int buttons) {
+    st.events.push_back({at_ms, {buttons, x, y}});
+    st.from_events = true;
+}
+void shortcut_repeat(int code, int held_ms, int mods) {
+    queued q{};
+    q.gives = true;
+    q.in = {input::key, code, mods, held_ms > 0, held_ms, 0, 0};
+    st.samples.push_back(q);
+}
+void shortcut(int code, int mods) {
+    shortcut_repeat(code, 0, mods);
+}
+void wheel(int x, int y, int notches) {
+    queued q{{0, x, y}};
+    q.gives = true;
+    q.in = {input::wheel, notches, 0, false, 0, x, y};
+    st.samples.push_back(q);
+}
+bool full_screen() {
+    return st.full;
 }
 void close_window() {
-    st.samples.push_back({MouseState{}, -1, -1, -1, -1, true});
+    queued q{};
+    q.close = true;
+    st.samples.push_back(q);
 }
 void drop(const std::string& name) {
-    st.samples.push_back({MouseState{}, -1, -1, -1, -1, false, name});
+    queued q{};
+    q.drop = name;
+    st.samples.push_back(q);
 }
 bool warning_before_leaving() {
     return st.warned;
@@ -127,21 +160,51 @@ void mouse_show() {
 void mouse_hide() {
     st.cursor.hide();
 }
+namespace {
+
+// The timed events that are due, as a window's event queue hands them over.
+void take_due_events() {
+    while (!st.events.empty() && st.events.front().at <= st.clock) {
+        const MouseState m = st.events.front().m;
+        st.events.pop_front();
+        st.log.move_to(m.x, m.y);
+        for (int bit = 1; bit <= 4; bit <<= 1)
+            if ((m.buttons ^ st.log.now.buttons) & bit) st.log.button(bit, m.buttons & bit);
+    }
+}
+
+// A wait of the window: until the next event, or ms of the clock.
+void wait_events(int ms) {
+    if (ms < 0) {
+        if (st.events.empty()) throw script::script_end{};
+        st.clock = std::max(st.clock, st.events.front().at);
+    } else {
+        st.clock += ms;
+    }
+    take_due_events();
+}
+
+}  // namespace
+
 MouseState mouse_read() {
     if (st.check) st.check();
+    if (st.samples.empty() && st.from_events) {
+        take_due_events();
+        return st.log.reading(wait_events);
+    }
     for (;;) {
         if (st.samples.empty()) throw script::script_end{};
         queued& q = st.samples.front();
-        if (q.key >= 0 || q.close || !q.drop.empty()) {
+        if (q.close || !q.drop.empty() || (q.gives && q.in.kind == input::key)) {
             // The reading the key, the close or the drop woke: the pointer
             // as it was.
             if (!q.drop.empty()) st.drops.push_back(q.drop);
-            if (q.key >= 0) st.loop_keys.push_back(q.key);
-            if (q.scan >= 0) st.loop_keys.push_back(q.scan);
+            if (q.gives) st.inputs.push(q.in);
             st.closing = st.closing || q.close;
             st.samples.pop_front();
             break;
         }
+        if (q.gives) st.inputs.push(q.in);
         if (q.held_ms < 0) {
             st.last = q.m;
             st.samples.pop_front();
@@ -161,27 +224,37 @@ MouseState mouse_read() {
     return st.last;
 }
 
+MouseState mouse_position() {
+    if (st.samples.empty() && st.from_events) {
+        take_due_events();
+        return st.log.position();
+    }
+    return mouse_read();
+}
+
 void mouse_set(int x, int y) {
     st.set_x = x;
     st.set_y = y;
 }
 
 int getch() {
-    std::deque<int>& from = !st.reading && !st.loop_keys.empty() ? st.loop_keys : st.keys;
-    if (from.empty() && st.closing) return 27;
-    if (from.empty()) throw script::script_end{};
-    const int code = from.front();
-    from.pop_front();
+    if (st.keys.empty() && st.closing) return 27;
+    if (st.keys.empty()) throw script::script_end{};
+    const int code = st.keys.front();
+    st.keys.pop_front();
     return code;
 }
 
-bool key_waiting() {
-    return !st.loop_keys.empty();
+void text_entry(bool) {
+    st.inputs.clear();
 }
 
-void text_entry(bool on) {
-    st.reading = on;
-    st.loop_keys.clear();
+bool input_read(input& in) {
+    return st.inputs.take(in);
+}
+
+void toggle_full_screen() {
+    st.full = !st.full;
 }
 
 bool close_requested() {

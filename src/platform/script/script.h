@@ -4,7 +4,9 @@
 // loop. delay only advances a virtual clock; exit_program throws
 // program_exit. A held press stays the reading for a span of that clock, and
 // each reading of it moves the clock on by a millisecond, as a real driver
-// lets time pass while a program polls a button held still.
+// lets time pass while a program polls a button held still. Timed events
+// instead say what the pointer does at a time of the clock; the readings
+// then come from them as the window's do, whatever the program did between.
 #pragma once
 
 #include <string>
@@ -22,12 +24,21 @@ void sample(int x, int y, int buttons = 0);  // one mouse reading
 void click(int x, int y);                    // a press sample, then a release sample
 // A press at (x, y) held for ms from its first reading, then released there.
 void hold(int x, int y, int ms, int buttons = 1);
+// The pointer at (x, y) with these buttons from clock time at_ms on; each
+// button that changes is a press or a release there. Read once the queued
+// samples are used up.
+void event(long long at_ms, int x, int y, int buttons);
 void key(int code);  // a key for getch in an entry
-// A key typed outside an entry (an extended one: 0 and its scan code), or
-// the window's close button, at its place among the mouse readings: the
-// reading that reaches it wakes with the pointer as the last sample left it.
-void press_key(int code, int scan = -1);
+// A key typed outside an entry (its code and modifiers as input_read gives
+// them), a repeat of one held ms, or the window's close button, at its place
+// among the mouse readings: the reading that reaches it wakes with the
+// pointer as the last sample left it.
+void shortcut(int code, int mods = 0);
+void shortcut_repeat(int code, int held_ms, int mods = 0);
 void close_window();
+// A reading at (x, y) with the buttons up, and notches of the wheel there.
+void wheel(int x, int y, int notches);
+bool full_screen();                   // toggled by toggle_full_screen
 void drop(const std::string& name);   // a file dropped on the window, in place of a sample
 bool warning_before_leaving();        // as warn_before_leaving last set it
 void keys(const std::string& text);   // each character as its code

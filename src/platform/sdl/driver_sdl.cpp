@@ -17,6 +17,7 @@
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "platform/icon.h"
+#include "platform/input_queue.h"
 #include "platform/key_names.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_log.h"
@@ -35,6 +36,9 @@ struct window_state {
     pointer_log mouse;        // the pointer since the program's last reading
     cursor_count cursor;      // the mouse driver's visibility count
     key_queue keys;           // what the program's getch takes
+    input_queue inputs;       // keys outside a text entry, and the wheel
+    Uint64 key_since = 0;     // SDL_GetTicks64() when the last key went down
+    bool key_repeat = false;  // that key's last event was the system's repeat
     bool closing = false;     // the close button was pressed, and the program has not taken it
     std::deque<std::string> drops;  // files dropped on the window, not yet taken
 };
@@ -78,7 +82,6 @@ void present_if_due() {
 
 void push_key(int code) {
     w.keys.push(code);
-    w.mouse.wake();
 }
 
 void push_extended(int scan) {
@@ -86,42 +89,72 @@ void push_extended(int scan) {
     push_key(scan);
 }
 
-// The number pad with NumLock off: its cursor keys.
-void keypad_down(SDL_Keycode sym) {
+// A key that carries no text, as the key table gives it (the number pad's
+// Enter is Enter, and with NumLock off its cursor keys are the cursor keys):
+// its code, 256 + the scan code for an extended key; 0 for any other.
+int table_code(const SDL_Keysym& k) {
     static const struct {
         SDL_Keycode sym;
         int scan;
     } pad[] = {{SDLK_KP_8, 72}, {SDLK_KP_4, 75},     {SDLK_KP_6, 77}, {SDLK_KP_2, 80},
                {SDLK_KP_7, 71}, {SDLK_KP_1, 79},     {SDLK_KP_9, 73}, {SDLK_KP_3, 81},
                {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83}};
-    for (const auto& key : pad)
-        if (key.sym == sym) return push_extended(key.scan);
+    const SDL_Keycode sym = k.sym == SDLK_KP_ENTER ? SDLK_RETURN : k.sym;
+    for (const key_name& key : key_names)
+        if (SDL_GetKeyFromName(key.sdl) == sym)
+            return key.extended ? extended_key + key.code : key.code;
+    if (!(k.mod & KMOD_NUM))
+        for (const auto& key : pad)
+            if (key.sym == sym) return extended_key + key.scan;
+    return 0;
 }
 
-// Ctrl and a letter, which carries no text: the letter's control code, 1 to
-// 26, as a PC keyboard gives it. Ctrl+Shift+Z, which has none, gives 0 and
-// the Z key's scan code.
-void control_letter(const SDL_Keysym& k) {
-    if (!(k.mod & KMOD_CTRL) || (k.mod & KMOD_ALT)) return;
-    if (k.sym == SDLK_z && (k.mod & KMOD_SHIFT)) return push_extended(44);
-    push_key(k.sym - SDLK_a + 1);
-}
-
-// Keys that carry no text, as the key table gives them; the number pad's
-// Enter is Enter.
+// Keys that carry no text, as a PC keyboard delivers them.
 void key_down(const SDL_KeyboardEvent& k) {
-    const SDL_Keycode sym = k.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : k.keysym.sym;
-    if (sym == SDLK_BACKSPACE && (k.keysym.mod & KMOD_CTRL)) return push_key(ctrl_backspace);
-    if (sym >= SDLK_a && sym <= SDLK_z) return control_letter(k.keysym);
-    for (const key_name& key : key_names) {
-        if (SDL_GetKeyFromName(key.sdl) != sym) continue;
-        return key.extended ? push_extended(key.code) : push_key(key.code);
-    }
-    if (!(k.keysym.mod & KMOD_NUM)) keypad_down(sym);
+    if (k.keysym.sym == SDLK_BACKSPACE && (k.keysym.mod & KMOD_CTRL))
+        return push_key(ctrl_backspace);
+    const int code = table_code(k.keysym);
+    if (code >= extended_key)
+        push_extended(code - extended_key);
+    else if (code)
+        push_key(code);
 }
 
 void text_in(const char* text) {
     for (const char* c = text; *c; ++c) push_key(static_cast<unsigned char>(*c));
+}
+
+void push_input(const input& in) {
+    if (!w.keys.reading && w.inputs.push(in)) w.mouse.wake();
+}
+
+int mods_of(Uint16 mod) {
+    return (mod & KMOD_CTRL ? mod_ctrl : 0) | (mod & KMOD_SHIFT ? mod_shift : 0) |
+           (mod & KMOD_ALT ? mod_alt : 0);
+}
+
+void push_shortcut(int code, int mods) {
+    const int held = static_cast<int>(SDL_GetTicks64() - w.key_since);
+    push_input({input::key, code, mods, w.key_repeat, w.key_repeat ? held : 0, 0, 0});
+}
+
+// A key outside a text entry. One that types a character comes as that
+// character with the text event that follows, unless Ctrl or Alt is held:
+// then it is its key's letter with them.
+void shortcut_down(const SDL_KeyboardEvent& k) {
+    if (!k.repeat) w.key_since = SDL_GetTicks64();
+    w.key_repeat = k.repeat != 0;
+    const int mods = mods_of(k.keysym.mod);
+    int code = table_code(k.keysym);
+    if (!code && mods & (mod_ctrl | mod_alt) && k.keysym.sym > 32 && k.keysym.sym < 127)
+        code = k.keysym.sym;
+    if (code) push_shortcut(code, mods);
+}
+
+void shortcut_text(const char* text) {
+    if (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) return;
+    for (const char* c = text; *c; ++c)
+        if (*c > 32 && *c < 127) push_shortcut(*c, 0);
 }
 
 // A window position as a screen pixel, kept on the screen.
@@ -150,11 +183,28 @@ void handle(const SDL_Event& e) {
             w.mouse.button(bit, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            const int notches =
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            point_at(e.wheel.mouseX, e.wheel.mouseY);
+            if (notches)
+                push_input({input::wheel, notches, 0, false, 0, w.mouse.now.x, w.mouse.now.y});
+            break;
+        }
         case SDL_KEYDOWN:
-            key_down(e.key);
+            if (w.keys.reading)
+                key_down(e.key);
+            else
+                shortcut_down(e.key);
+            break;
+        case SDL_KEYUP:
+            w.inputs.key_up();
             break;
         case SDL_TEXTINPUT:
-            text_in(e.text.text);
+            if (w.keys.reading)
+                text_in(e.text.text);
+            else
+                shortcut_text(e.text.text);
             break;
         case SDL_DROPFILE:
             if (e.drop.file) {
@@ -294,10 +344,15 @@ MouseState mouse_read() {
     return w.mouse.reading(wait_event);
 }
 
+MouseState mouse_position() {
+    pump();
+    return w.mouse.position();
+}
+
 void mouse_set(int x, int y) {
     const sdl::placement at = sdl::picture_place();
     SDL_WarpMouseInWindow(w.window, at.left + x * at.scale, at.top + y * at.scale);
-    w.mouse.move_to(x, y);
+    w.mouse.place(x, y);
 }
 
 int getch() {
@@ -306,15 +361,25 @@ int getch() {
     return w.keys.take(wait_event, [] { return w.closing; });
 }
 
-bool key_waiting() {
-    pump();
-    return w.keys.waiting();
-}
-
 void text_entry(bool on) {
     // What was typed before is taken from the events, and dropped, first.
     pump();
     w.keys.entry(on);
+    w.inputs.clear();
+}
+
+bool input_read(input& in) {
+    pump();
+    return w.inputs.take(in);
+}
+
+// The desktop's own full screen mode: the window's surface takes the
+// display's size and the picture is placed in it as in any window.
+void toggle_full_screen() {
+    if (!w.window) return;
+    const bool full = SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    w.stale = true;
 }
 
 bool close_requested() {

@@ -13,6 +13,7 @@
 #include "platform/cursor_count.h"
 #include "platform/driver.h"
 #include "platform/graphics.h"
+#include "platform/input_queue.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_log.h"
 #include "platform/web/page_events.h"
@@ -28,6 +29,7 @@ EM_JS(void, page_show, (const void* pixels, const bool* rows), { page.show(pixel
 EM_JS(void, page_cursor, (int shown), { page.cursor(shown); });
 EM_JS(void, page_set_pointer, (int x, int y), { page.set_pointer(x, y); });
 EM_JS(void, page_text_entry, (int on), { page.text_entry(on); });
+EM_JS(void, page_full_screen, (), { page.full_screen(); });
 EM_JS(void, page_text_field, (int x, int y, int x_end), { page.text_field(x, y, x_end); });
 EM_JS(void, page_warn, (int on), { page.warn(on); });
 EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
@@ -40,6 +42,7 @@ struct page_state {
     pointer_log mouse;        // the pointer since the program's last reading
     cursor_count cursor;      // the mouse driver's visibility count
     key_queue keys;           // what the program's getch takes
+    input_queue inputs;       // keys outside a text entry, and the wheel
 };
 
 page_state w;
@@ -50,6 +53,10 @@ void show_if_changed() {
     w.shown = frame_version();
     static bool rows[screen_h];
     if (take_changed_rows(rows) > 0) page_show(framebuffer(), rows);
+}
+
+void push_input(const input& in) {
+    if (!w.keys.reading && w.inputs.push(in)) w.mouse.wake();
 }
 
 void handle(const int* e) {
@@ -64,7 +71,16 @@ void handle(const int* e) {
             break;
         case key_code:
             w.keys.push(e[1]);
-            w.mouse.wake();
+            break;
+        case shortcut_key:
+            push_input({input::key, e[1], e[2], e[3] >= 0, std::max(e[3], 0), 0, 0});
+            break;
+        case wheel_turn:
+            w.mouse.move_to(e[1], e[2]);
+            push_input({input::wheel, e[3], 0, false, 0, w.mouse.now.x, w.mouse.now.y});
+            break;
+        case key_up:
+            w.inputs.key_up();
             break;
         default:
             break;
@@ -127,8 +143,13 @@ MouseState mouse_read() {
 // A page cannot move the real pointer: the page moves the position the
 // program reads and, while the cursor is hidden, follows the pointer's
 // movement from there (a pan).
+MouseState mouse_position() {
+    pump();
+    return w.mouse.position();
+}
+
 void mouse_set(int x, int y) {
-    w.mouse.move_to(x, y);
+    w.mouse.place(x, y);
     page_set_pointer(w.mouse.now.x, w.mouse.now.y);
 }
 
@@ -137,16 +158,21 @@ int getch() {
     return w.keys.take(wait_event, [] { return false; });
 }
 
-bool key_waiting() {
-    pump();
-    return w.keys.waiting();
-}
-
 void text_entry(bool on) {
     // Keys typed before are taken from the queue and dropped.
     pump();
     w.keys.entry(on);
+    w.inputs.clear();
     page_text_entry(on);
+}
+
+bool input_read(input& in) {
+    pump();
+    return w.inputs.take(in);
+}
+
+void toggle_full_screen() {
+    page_full_screen();
 }
 
 // A page is closed by the browser, which asks itself (beforeunload).
@@ -199,3 +225,8 @@ void exit_program(int status) {
 }
 
 }  // namespace sagix
+
+// The page asks, as a key is typed, whether to keep it from the browser.
+extern "C" EMSCRIPTEN_KEEPALIVE int sagix_takes_key(int code, int mods) {
+    return sagix::takes_key(code, mods);
+}

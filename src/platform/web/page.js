@@ -26,10 +26,12 @@ var page = (function () {
   let fx = 0, fy = 0;     // the program's pointer position, in screen pixels
   let last_x = 0, last_y = 0, held = 0;
   let no_canvas = false;  // the browser gave no 2-D canvas
-  let focusing = false;
+  let focusing = false;   // the press that gave the screen the focus is held
   let touch = false;      // the last press was a finger's
   let lifting = false;    // a finger on the screen during a pan, which ends when it lifts
   let field = null;       // the text entry's field in screen pixels: x, y, x_end   // the press that gave the screen the focus is held
+  let key_since = 0;      // performance.now() when the last key went down
+  let wheel_left = 0;     // wheel movement short of a notch
 
   function say(text) {
     message.textContent = text;
@@ -168,11 +170,53 @@ var page = (function () {
     if (!down && !up) push(page_event.pointer_move, x, y, 0);
   }
 
-  // A key as a PC keyboard delivers it, from the key table (page_tables.js);
-  // taken only while the program reads text, so that the page's own keys
-  // work the rest of the time. True when taken.
+  function modifiers(e) {
+    return (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.altKey ? 4 : 0);
+  }
+
+  // A key outside a text entry as the program's shortcuts name it: a key
+  // that carries no text by the key table, an extended one as 256 + its scan
+  // code; a character as itself, with no modifiers, but with Ctrl or Alt its
+  // lower-case letter and them. Kept from the browser only when the program
+  // takes it. True when taken.
+  function shortcut(e) {
+    const k = e.key;
+    let code = 0, mods = modifiers(e);
+    if (Object.hasOwn(pc_keys, k)) {
+      const pc = pc_keys[k];
+      code = pc.length === 2 ? 256 + pc[1] : pc[0];
+    } else if (k.length === 1 && k.charCodeAt(0) > 32 && k.charCodeAt(0) < 127) {
+      if (e.ctrlKey || e.altKey) {
+        code = k.toLowerCase().charCodeAt(0);
+      } else {
+        code = k.charCodeAt(0);
+        mods = 0;
+      }
+    }
+    if (!e.repeat) key_since = performance.now();
+    if (!code || e.metaKey || !Module._sagix_takes_key(code, mods)) return false;
+    e.preventDefault();
+    push(page_event.shortcut_key, code, mods,
+         e.repeat ? Math.round(performance.now() - key_since) : -1);
+    return true;
+  }
+
+  // A notch is 100 pixels of scrolling or three lines, as a wheel gives them.
+  function wheel(e) {
+    e.preventDefault();
+    track(e);
+    wheel_left += e.deltaMode === 0 ? e.deltaY / 100 : e.deltaMode === 1 ? e.deltaY / 3 : e.deltaY;
+    const notches = Math.trunc(wheel_left);
+    wheel_left -= notches;
+    if (notches) push(page_event.wheel_turn, Math.floor(fx), Math.floor(fy), -notches);
+  }
+
+  // A key as a PC keyboard delivers it, from the key table (page_tables.js),
+  // while the program reads text; outside, a shortcut, so that the page's own
+  // keys work the rest of the time. True when taken.
   function key(e) {
-    if (!reading || e.isComposing) return false;
+    if (e.isComposing) return false;
+    if (!reading) return shortcut(e);
     const k = e.key;
     let codes = null;
     if (k === 'Backspace' && e.ctrlKey) codes = [ctrl_backspace];
@@ -269,6 +313,10 @@ var page = (function () {
     canvas.addEventListener(type, pointer);
   canvas.addEventListener('contextmenu', e => e.preventDefault());
   canvas.addEventListener('keydown', key);
+  canvas.addEventListener('keyup', () => {
+    if (!reading) push(page_event.key_up, 0, 0, 0);
+  });
+  canvas.addEventListener('wheel', wheel, {passive: false});
   document.addEventListener('keydown', stray_key);
   // The stage changes with the window and with the list of files below it.
   new ResizeObserver(fit).observe(stage);
@@ -348,6 +396,11 @@ var page = (function () {
     },
     text_field(x, y, x_end) {
       field = {x, y, x_end};
+    },
+    // The browser's full screen for the stage, which the picture then fits.
+    full_screen() {
+      const asked = document.fullscreenElement ? document.exitFullscreen() : stage.requestFullscreen();
+      if (asked && asked.catch) asked.catch(() => {});
     },
     warn(on) {
       if (on) window.addEventListener('beforeunload', ask_before_leaving);

@@ -10,7 +10,10 @@ enum page_event_kind {
     pointer_move = 1,
     button_down = 2,
     button_up = 3,
-    key_code = 4
+    key_code = 4,
+    shortcut_key = 5,
+    wheel_turn = 6,
+    key_up = 7,
 };
 
 struct page_event_name {
@@ -23,6 +26,11 @@ constexpr page_event_name page_events[] = {
     {button_down, "button_down"},    // x, y, the buttons pressed
     {button_up, "button_up"},        // x, y, the buttons let go
     {key_code, "key_code"},          // the PC key code
+    // A key outside a text entry: its code as input_read gives it, its
+    // modifiers, and -1 or, for a repeat, how long it has been held.
+    {shortcut_key, "shortcut_key"},
+    {wheel_turn, "wheel_turn"},  // x, y, the notches, positive away from the user
+    {key_up, "key_up"},          // a key let go, outside a text entry
 };
 
 }  // namespace sagix
