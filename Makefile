@@ -73,7 +73,8 @@ web: deps-web
 # a folder of its own beside the shared seeds; both start from a dictionary
 # of the pieces numbers are made of.
 FUZZ_DIR := build-fuzz/tests/fuzz
-FUZZ_OPTS := -max_len=131073 -timeout=10 -rss_limit_mb=2048 -dict=tests/fuzz/numbers.dict
+FUZZ_OPTS := -max_len=131073 -timeout=10 -rss_limit_mb=2048 -dict=tests/fuzz/numbers.dict \
+             -artifact_prefix=$(CURDIR)/$(FUZZ_DIR)/
 fuzz:
 	@if command -v clang++ >/dev/null 2>&1; then \
 	  CXX=clang++ cmake -S . -B build-fuzz -DSAGIX_FUZZ=ON -DBUILD_TESTING=OFF -DSAGIX_WERROR=ON && \

@@ -28,7 +28,8 @@ def main():
     here = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
     page_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, 'build-web', 'site')
     with browser.served(page_dir) as url, \
-            browser.chromium(tempfile.mkdtemp(prefix='sagix-bench-')) as driver:
+            tempfile.TemporaryDirectory(prefix='sagix-bench-') as downloads, \
+            browser.chromium(downloads) as driver:
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
 

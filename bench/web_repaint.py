@@ -36,7 +36,8 @@ def web(page_dir):
     subprocess.run(['cmake', '--build', page_dir, '--target', 'repaint_web'], check=True,
                    capture_output=True, env=dict(os.environ, NODE_PATH='/usr/share/nodejs'))
     with browser.served(os.path.join(page_dir, 'bench')) as url, \
-            browser.chromium(tempfile.mkdtemp(prefix='sagix-bench-')) as driver:
+            tempfile.TemporaryDirectory(prefix='sagix-bench-') as downloads, \
+            browser.chromium(downloads) as driver:
         driver.get(url + 'repaint.html')
         text = browser.wait_for('the benchmark', lambda: (
             lambda t: t if t.count('\n') >= 2 else None)(

@@ -114,7 +114,7 @@ void bmp() {
                             : export_picture(name.c_str(), format) ? bmp_result::written
                                                                    : bmp_result::not_written;
     if (done == bmp_result::no_template) show_failure(" BMP.HDR file is required");
-    if (done == bmp_result::not_written) show_failure((name + " file write error").c_str());
+    if (done == bmp_result::not_written) show_failure(write_error_text(name).c_str());
     release_button(button::bmp);
     mouse_on();
 }

@@ -8,8 +8,14 @@
 //
 // A target with several hard links is not replaced: the finished temporary
 // file is copied over it in place, so that every name sees the new
-// contents. That copy is not atomic: a crash in its middle leaves the file
-// part old, part new.
+// contents; so is a target whose directory may not be written, from an
+// unnamed temporary file. That copy is not atomic. It opens the target once,
+// never through a link, and goes on only when that is the file begin_write
+// examined, so that a target swapped meanwhile is left alone. It reserves
+// the room for the new contents before it overwrites the first old byte, so
+// that a full disk leaves the old file whole. Only a write error after that,
+// or a crash in the middle, leaves the file part old, part new. Whenever the
+// copy fails the complete temporary file stays, and the failure names it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,27 +66,43 @@ bool write_all(int fd, const char* data, std::size_t size, off_t at) {
     return true;
 }
 
-// The finished temporary file copied over the target's own bytes.
-bool copy_over(const std::string& temp, const std::string& target) {
-    const int in = open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-    const int out = open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    bool good = in >= 0 && out >= 0;
+// Room for size bytes from the start of fd, the file's size kept where the
+// file system can (some reserve only by growing the file, which the copy then
+// writes over or cuts).
+bool reserve(int fd, off_t size) {
+    if (size == 0) return true;
+#if defined(__linux__)
+    return fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 ||
+           (errno == EOPNOTSUPP && fallocate(fd, 0, 0, size) == 0);
+#else
+    return posix_fallocate(fd, 0, size) == 0;
+#endif
+}
+
+// The finished contents of in copied over the target's own bytes.
+bool copy_over(int in, const pending_file& p) {
+    if (before_copy_over) before_copy_over();
+    const int out =
+        open(p.target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (out < 0) return false;
+    struct stat now {
+    }, from{};
+    if (fstat(out, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != p.dev ||
+        now.st_ino != p.ino || fstat(in, &from) != 0 || !reserve(out, from.st_size)) {
+        close(out);
+        return false;
+    }
+    bool good = true;
     off_t at = 0;
     char chunk[1 << 16];
-    while (good) {
-        const ssize_t got = read(in, chunk, sizeof chunk);
+    while (good && at < from.st_size) {
+        const ssize_t got = pread(in, chunk, sizeof chunk, at);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            good = got == 0;
-            break;
-        }
-        good = write_all(out, chunk, static_cast<std::size_t>(got), at);
+        good = got > 0 && write_all(out, chunk, static_cast<std::size_t>(got), at);
         at += got;
     }
-    if (good) good = ftruncate(out, at) == 0 && fsync(out) == 0;
-    if (out >= 0 && close(out) != 0) good = false;
-    if (in >= 0) close(in);
-    return good;
+    good = good && ftruncate(out, at) == 0 && fsync(out) == 0;
+    return close(out) == 0 && good;
 }
 
 // Only root may give a file away: elsewhere the group is kept, when the
@@ -92,31 +114,52 @@ bool keep_owner(int fd, const struct stat& old) {
 
 }  // namespace
 
+void (*before_copy_over)() = nullptr;
+
+namespace {
+
+// The complete temporary file the last failed write left behind.
+std::string kept;
+
+}  // namespace
+
 pending_file begin_write(const char* typed) {
     const std::string home_expanded = expand_home(typed);
     const char* target = home_expanded.c_str();
     // A file-size limit is then a failed write, not the end of the program
     // with every unsaved record.
     std::signal(SIGXFSZ, SIG_IGN);
+    kept.clear();
     pending_file p;
     // As opening the target itself for writing would: a link is written
     // through to its file, only a plain file is replaced, a file that may not
     // be written is refused, and one that may keeps its permissions.
     p.target = target;
+    p.shown_dir = directory_of(target);
     struct stat old {};
     if (lstat(target, &old) == 0) {
+        const bool link = S_ISLNK(old.st_mode);
         char resolved[PATH_MAX];
-        if (stat(target, &old) != 0 || !S_ISREG(old.st_mode) || !realpath(target, resolved) ||
-            access(resolved, W_OK) != 0)
+        if (!links_may_be_followed(target) || stat(target, &old) != 0 || !S_ISREG(old.st_mode) ||
+            !realpath(target, resolved) || access(resolved, W_OK) != 0)
             return p;
         p.target = resolved;
+        if (link) p.shown_dir = directory_of(p.target);
         p.exists = true;
         p.linked = old.st_nlink > 1;
+        p.dev = old.st_dev;
+        p.ino = old.st_ino;
     }
     p.temp = temp_name_for(p.target);
     const int fd = mkstemp(p.temp.data());
     if (fd < 0) {
+        const bool locked_dir = errno == EACCES || errno == EPERM;
         p.temp.clear();
+        // The file may be written although its directory may not.
+        if (p.exists && locked_dir) {
+            p.in_place = true;
+            p.f = std::tmpfile();
+        }
         return p;
     }
     // mkstemp makes the file private and the writer's own; give it the
@@ -137,19 +180,34 @@ pending_file begin_write(const char* typed) {
 
 bool finish_write(pending_file& p) {
     if (!p.f) return false;
-    bool good = std::fflush(p.f) == 0 && !std::ferror(p.f) && fsync(fileno(p.f)) == 0;
-    good = std::fclose(p.f) == 0 && good;
+    const bool over = p.linked || p.in_place;
+    bool good =
+        std::fflush(p.f) == 0 && !std::ferror(p.f) && (p.in_place || fsync(fileno(p.f)) == 0);
+    // The copy reads the file it wrote, not whatever bears its name by then.
+    const int written = over ? fcntl(fileno(p.f), F_DUPFD_CLOEXEC, 0) : -1;
+    good = std::fclose(p.f) == 0 && good && (!over || written >= 0);
     p.f = nullptr;
-    if (good && p.linked) {
-        good = copy_over(p.temp, p.target);
+    const bool complete = good;
+    if (good && over) {
+        good = copy_over(written, p);
     } else if (good) {
         good = std::rename(p.temp.c_str(), p.target.c_str()) == 0;
         if (good) sync_directory(directory_of(p.target));
     }
-    // Renamed, the temporary file is the target; in every other case it goes.
-    if (p.linked || !good) std::remove(p.temp.c_str());
+    if (written >= 0) close(written);
+    // Renamed, the temporary file is the target. After a failed copy it is
+    // complete, perhaps the one complete copy left, and stays.
+    if (complete && !good && over && !p.temp.empty()) {
+        kept = p.shown_dir + p.temp.substr(directory_of(p.temp).size());
+    } else if (!p.temp.empty() && (over || !good)) {
+        std::remove(p.temp.c_str());
+    }
     p.temp.clear();
     return good;
+}
+
+std::string write_error_text(const std::string& name) {
+    return name + " file write error" + (kept.empty() ? "" : ", kept " + kept);
 }
 
 void abandon_write(pending_file& p) {

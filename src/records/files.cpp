@@ -157,7 +157,7 @@ void save() {
     if (finish_write(out))
         mark_saved();
     else
-        fail(f, " file write error");
+        show_failure(write_error_text(f).c_str());
     release_button(button::save);
 }
 

@@ -185,16 +185,21 @@ scanned scan_float(reader& in, float& out) {
 
 }  // namespace
 
-int scan_four(const char* text, std::size_t size, std::size_t& pos, float out[4]) {
+int scan_one(const char* text, std::size_t size, std::size_t& pos, float& out) {
     reader in{text, size, pos};
+    const scanned got = scan_float(in, out);
+    pos = in.pos;
+    return got == scanned::value ? 1 : got == scanned::no_match ? 0 : -1;
+}
+
+int scan_four(const char* text, std::size_t size, std::size_t& pos, float out[4]) {
     int done = 0;
     for (; done < 4; ++done) {
-        const scanned got = scan_float(in, out[done]);
-        if (got == scanned::value) continue;
-        if (got == scanned::end && done == 0) done = -1;
+        const int got = scan_one(text, size, pos, out[done]);
+        if (got == 1) continue;
+        if (got < 0 && done == 0) done = -1;
         break;
     }
-    pos = in.pos;
     return done;
 }
 

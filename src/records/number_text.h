@@ -13,6 +13,12 @@ namespace sagix {
 // moves on as far as fscanf reads.
 int scan_four(const char* text, std::size_t size, std::size_t& pos, float out[4]);
 
+// One "%f" of the same: 1 with the value in out, 0 when the text there is
+// not a number (out left as it was), -1 when the text ends before one
+// begins. A number that reaches size may go on past it: the caller that has
+// more text reads it again with the rest.
+int scan_one(const char* text, std::size_t size, std::size_t& pos, float& out);
+
 // Room for the longest "%f" text of a float ("-", 39 digits, the point and
 // six more) and a NUL.
 constexpr std::size_t fixed_text_max = 48;

@@ -1,6 +1,8 @@
 #include "records/stream_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "records/number_text.h"
 
@@ -12,20 +14,48 @@ bool is_space(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// The end of the white space from at: blanks eight at a time, the rest one
+// by one.
+std::size_t past_white_space(const std::string& text, std::size_t at) {
+    constexpr std::uint64_t blanks = 0x2020202020202020;
+    for (;;) {
+        std::uint64_t eight = 0;
+        while (at + 8 <= text.size() && (std::memcpy(&eight, text.data() + at, 8), eight == blanks))
+            at += 8;
+        if (at == text.size() || !is_space(static_cast<unsigned char>(text[at]))) return at;
+        ++at;
+    }
+}
+
 }  // namespace
 
-// A read that runs into the end of what is held may have stopped short, so
-// it is made again with more, until the stream ends.
+// Number by number. White space is dropped as it is passed, so that a run
+// of it of any length is read in one block's memory; of a number only its
+// own text is held (as glibc's scanf holds it).
 int stream_text::read_record(float& rx, float& ry, float& ru, float& rv) {
-    float got[4] = {rx, ry, ru, rv};
+    float* const out[4] = {&rx, &ry, &ru, &rv};
+    int done = 0;
+    for (; done < 4; ++done) {
+        skip_white_space();
+        const int got = read_number(*out[done]);
+        if (got == 1) continue;
+        if (got < 0 && done == 0) return EOF;
+        break;
+    }
+    return done;
+}
+
+// A number that runs into the end of what is held may go on in the stream,
+// so it is read again with more, until it ends or the stream does.
+int stream_text::read_number(float& out) {
     while (true) {
         std::size_t at = pos_;
-        float values[4] = {got[0], got[1], got[2], got[3]};
-        const int done = scan_four(text_.data(), text_.size(), at, values);
+        float value = out;
+        const int got = scan_one(text_.data(), text_.size(), at, value);
         if (at < text_.size() || ended_) {
             advance(at);
-            rx = values[0], ry = values[1], ru = values[2], rv = values[3];
-            return done;
+            out = value;
+            return got;
         }
         fetch();
     }
@@ -45,7 +75,18 @@ void stream_text::skip_blanks() {
 }
 
 void stream_text::skip_white_space() {
-    while (is_space(peek())) take();
+    while (true) {
+        std::size_t to = pos_;
+        to = past_white_space(text_, to);
+        // advance(to), quicker for a run of white space alone.
+        const auto ends = std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                     text_.begin() + static_cast<std::ptrdiff_t>(to), '\n');
+        line_ += ends;
+        if (ends > 0) blank_ = true;
+        pos_ = to;
+        if (pos_ < text_.size() || ended_) return;
+        fetch();
+    }
 }
 
 void stream_text::skip_line() {
@@ -74,7 +115,7 @@ void stream_text::advance(std::size_t to) {
 }
 
 // The text read is dropped, and at least as much again as is held fetched,
-// so that a record of any length is read in linear time.
+// so that a number of any length is read in linear time.
 void stream_text::fetch() {
     text_.erase(0, pos_);
     pos_ = 0;

@@ -1,6 +1,7 @@
 // A data file's text as the readers walk it: fetched from the stream in
-// blocks as far as the reading needs, dropped once read, and counted in
-// lines, so that a reading can say where it stopped and what began the line.
+// blocks as far as the reading needs, dropped once read (white space as it
+// is passed, a number once it is read), and counted in lines, so that a
+// reading can say where it stopped and what began the line.
 #pragma once
 
 #include <cstdio>
@@ -31,6 +32,7 @@ class stream_text {
     bool line_blank() const { return blank_; }  // only white space before it on its line
 
    private:
+    int read_number(float& out);
     void fetch();
     void advance(std::size_t to);
 

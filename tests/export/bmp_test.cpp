@@ -248,6 +248,25 @@ TEST_F(Bmp, UnwritableOutputShowsTheErrorAndLeavesNoFile) {
     EXPECT_EQ(script::samples_left(), 1);  // the press closed the message
 }
 
+// A link another user planted at the picture's name, in a directory others
+// may write, is not followed: the file it points at stays, and the error is
+// shown.
+TEST_F(Bmp, APlantedLinkAtThePictureNameIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
+    fs::create_directory("shared");
+    write_file("mine.txt", "mine\n");
+    fs::create_symlink("../mine.txt", "shared/PIC.BMP");
+    ASSERT_EQ(lchown("shared/PIC.BMP", 12345, 12345), 0);
+    ASSERT_EQ(chmod("shared", 0775), 0);
+    setup();
+    script::enter("shared/PIC");
+    EXPECT_THROW(bmp(), script::script_end);
+    const test::pixels shown = test::grab(panel);
+    EXPECT_TRUE(test::same_pixels(shown, failure_panel("shared/PIC.BMP file write error"), panel));
+    EXPECT_EQ(test::read_file("mine.txt"), "mine\n");
+    EXPECT_TRUE(fs::is_symlink("shared/PIC.BMP"));
+}
+
 // A name that fills the field makes a message wider than the panel; it then
 // names the file as typed, and nothing is drawn beside the panel.
 TEST_F(Bmp, LongNameInTheWriteErrorStaysInsideThePanel) {
