@@ -3,8 +3,6 @@
 // as QUIT does.
 #include "core/program.h"
 
-#include <cstdio>
-
 #include "core/about.h"
 #include "core/dispatch.h"
 #include "core/shortcuts.h"
@@ -25,17 +23,13 @@ void main(const start_options& start) {
     setup();
     y_up = start.y_up;
     load_outcome loaded = load_outcome::loaded;
-    char f[255] = "";
-    if (!start.file.empty()) {
-        std::snprintf(f, sizeof f, "%s", start.file.c_str());
-        loaded = read_named_file(f);
-    }
+    if (!start.file.empty()) loaded = read_named_file(start.file.c_str());
     if (start.fit) fit_records();
     repaint();
     init_mouse();
     mouse_on();
     about();
-    show_load_outcome(loaded, f, sizeof f);
+    show_load_outcome(loaded, start.file.c_str());
     check_mouse();
 }
 
@@ -47,6 +41,8 @@ void check_mouse() {
             dispatch_press();
         } else if (close_requested()) {
             close_window();
+        } else if (drop_waiting()) {
+            load_dropped(take_drop());
         } else {
             run_input(in);
         }

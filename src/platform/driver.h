@@ -5,6 +5,8 @@
 // program's business.
 #pragma once
 
+#include <string>
+
 namespace sagix {
 
 // The display that shows the framebuffer of graphics.h. False when it cannot
@@ -73,6 +75,12 @@ void toggle_full_screen();
 // is queued, so that an entry ends.
 bool close_requested();
 void take_close_request();
+
+// Files dropped on the window, oldest first: drop_waiting says one is
+// queued, take_drop gives its name and forgets it. A drop wakes a reading of
+// the mouse that waits, as a key does.
+bool drop_waiting();
+std::string take_drop();
 
 // Whether records are not saved: a platform that the user can leave without
 // the program's knowing (the page) then asks first.

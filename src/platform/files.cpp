@@ -7,10 +7,13 @@
 #include <climits>
 
 #include "platform/driver.h"
+#include "platform/home.h"
 
 namespace sagix {
 
-FILE* open_for_reading(const char* name) {
+FILE* open_for_reading(const char* typed) {
+    const std::string path = expand_home(typed);
+    const char* name = path.c_str();
     fetch_file(name);
     const int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return nullptr;

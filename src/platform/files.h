@@ -8,6 +8,9 @@
 
 namespace sagix {
 
+// Names are taken as typed, but for a leading "~" or "~/", which stands for
+// the home directory (home.h).
+//
 // The file name opened for reading when it is a regular file, else null. The
 // opening never waits: a FIFO, a socket or a device is refused as a
 // directory is, before anything is read from it.

@@ -28,6 +28,8 @@
 
 #include "platform/files.h"
 
+#include "platform/home.h"
+
 namespace sagix {
 
 namespace {
@@ -121,7 +123,9 @@ std::string kept;
 
 }  // namespace
 
-pending_file begin_write(const char* target) {
+pending_file begin_write(const char* typed) {
+    const std::string home_expanded = expand_home(typed);
+    const char* target = home_expanded.c_str();
     // A file-size limit is then a failed write, not the end of the program
     // with every unsaved record.
     std::signal(SIGXFSZ, SIG_IGN);

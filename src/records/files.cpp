@@ -10,7 +10,6 @@
 
 #include "platform/driver.h"
 #include "platform/files.h"
-#include "platform/home.h"
 #include "plot/field.h"
 #include "plot/mode.h"
 #include "records/text.h"
@@ -26,10 +25,10 @@ namespace sagix {
 
 namespace {
 
-// The typed name with a fixed suffix, built in the name's own buffer.
-void fail(char* f, std::size_t size, const char* suffix) {
-    std::strncat(f, suffix, size - std::strlen(f) - 1);
-    show_failure(f);
+// The typed name with a fixed suffix; the message shows its end when it is
+// too wide, so the suffix is always seen.
+void fail(const char* f, const char* suffix) {
+    show_failure((std::string(f) + suffix).c_str());
 }
 
 // Where the last reading stopped at text that is not a number.
@@ -77,8 +76,7 @@ read_end load_records(std::FILE* in, const char* f) {
 }
 
 load_outcome read_named_file(const char* f) {
-    const std::string name = expand_home(f);
-    fp = open_for_reading(name.c_str());
+    fp = open_for_reading(f);
     if (!fp) return load_outcome::not_found;
     mouse_off();
     const read_end end = load_records(fp, f);
@@ -113,42 +111,50 @@ std::string outcome_message(load_outcome end) {
     return "";
 }
 
-void show_load_outcome(load_outcome end, char* f, std::size_t size) {
+void show_load_outcome(load_outcome end, const char* f) {
     const std::string message = outcome_message(end);
-    if (!message.empty()) fail(f, size, message.c_str());
+    if (!message.empty()) fail(f, message.c_str());
 }
 
-void load_file(char* f, std::size_t size) {
+void load_file(const char* f) {
     // The name's own message comes before the plot is drawn again; the
     // reading's after it, over the records read.
     const load_outcome end = read_named_file(f);
-    if (end == load_outcome::not_found) show_load_outcome(end, f, size);
+    if (end == load_outcome::not_found) show_load_outcome(end, f);
     repaint();
     mouse_on();
-    if (end != load_outcome::not_found) show_load_outcome(end, f, size);
+    if (end != load_outcome::not_found) show_load_outcome(end, f);
 }
 
 void load() {
-    char f[255];
+    char f[name_size];
     press_button(button::load);
     if (!may_discard(button::load, "Click LOAD again to load over them,", false) ||
         !ask_file_name("LOAD FILE", f, sizeof f)) {
         release_button(button::load);
         return;
     }
-    load_file(f, sizeof f);
+    load_file(f);
+    release_button(button::load);
+    delay(200);
+}
+
+void load_dropped(const std::string& name) {
+    press_button(button::load);
+    if (may_discard(button::load, "Click LOAD to load the file over them,", false))
+        load_file(name.c_str());
     release_button(button::load);
     delay(200);
 }
 
 void save() {
-    char f[255];
+    char f[name_size];
     press_button(button::save);
     if (!ask_file_name("SAVE FILE", f, sizeof f)) {
         release_button(button::save);
         return;
     }
-    pending_file out = begin_write(expand_home(f).c_str());
+    pending_file out = begin_write(f);
     fp = out.f;
     if (fp) write_records(fp);
     fp = nullptr;

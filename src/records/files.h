@@ -31,12 +31,17 @@ load_outcome read_named_file(const char* f);
 // empty for a file loaded whole.
 std::string outcome_message(load_outcome end);
 
-// The message of an outcome, built after the name in f (size bytes), until
-// a click; none for a file loaded whole.
-void show_load_outcome(load_outcome end, char* f, std::size_t size);
+// The message of an outcome, the name f followed by what became of it,
+// until a click; none for a file loaded whole.
+void show_load_outcome(load_outcome end, const char* f);
 
-// LOAD once the name f (size bytes) is known, as typed or as dropped on the
-// window: the file read, the plot drawn again, the messages shown.
-void load_file(char* f, std::size_t size);
+// LOAD once the name f is known, as typed, given on the command line or
+// dropped on the window: the file read, the plot drawn again, the messages
+// shown.
+void load_file(const char* f);
+
+// A file dropped on the window, loaded as LOAD loads a typed name, after
+// the question LOAD asks while records are not saved.
+void load_dropped(const std::string& name);
 
 }  // namespace sagix

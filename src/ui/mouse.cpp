@@ -120,7 +120,7 @@ int loop_click(input& in) {
     setfillstyle(1, 7);
     setcolor(0);
     for (;;) {
-        if (close_requested()) return 0;
+        if (close_requested() || drop_waiting()) return 0;
         const int buttons = take_reading();
         const bool repeat = press.down && press.looped && ticks() - press.since >= autorepeat_ms;
         if (fresh_press() || repeat) {

@@ -29,7 +29,7 @@ int mclick();
 // The command loop's wait: as mclick, or the press the loop took last, once
 // it has been held for autorepeat_ms and as long as it is held. When a key
 // or a wheel notch comes first it returns 0 with it in `in`; a close of the
-// window ends it with 0 too.
+// window or a dropped file ends it with 0 too.
 int loop_click(input& in);
 
 // Waits for a press no wait has used yet, or a key that is not a repeat,

@@ -7,7 +7,7 @@
 #include "state/state.h"
 #include "ui/gadget.h"
 #include "ui/mouse.h"
-#include "ui/text_input.h"
+#include "ui/name_input.h"
 
 namespace sagix {
 
@@ -39,7 +39,7 @@ bool ask_file_name(const char* title, char* f, int size) {
     setcolor(0);
     outtextxy(150, 236, "File Name: ");
     f[0] = '\0';
-    const bool taken = gr_input(240, 236, f, size, 535);
+    const bool taken = name_input(240, 236, f, size, 535);
     request_off();
     return taken && f[0] != '\0';
 }

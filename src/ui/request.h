@@ -9,6 +9,9 @@ namespace sagix {
 void request(const char* s, const char* s2);
 void request_off();  // puts the saved screen back
 
+// Room for a typed file name: 255 bytes and the NUL.
+constexpr int name_size = 256;
+
 // The file commands' prompt: a panel titled title asks for a name, which is
 // typed into f (size bytes, at most what fits in the panel's frame). False
 // when the entry was cancelled or left empty: the command then does nothing.

@@ -3,9 +3,10 @@
 #   e2e_start_xvfb [WxH]      own Xvfb (default 1024x768) on a display it finds free, DISPLAY
 #                             set; cleaned up on exit
 #   e2e_stop_xvfb             stops it early (to start another one)
-#   e2e_start_app BINARY      runs BINARY from a fresh temp dir ($E2E_DIR); sets APP_PID
+#   e2e_start_app BINARY [ARG]...
+#                             runs BINARY with ARGs from a fresh temp dir ($E2E_DIR); sets APP_PID
 #   e2e_wait_window           waits for the "sagix" window; sets WIN, WIN_X, WIN_Y, SCALE
-#   e2e_open BINARY           e2e_start_app and e2e_wait_window, then closes the start-up
+#   e2e_open BINARY [ARG]...  e2e_start_app and e2e_wait_window, then closes the start-up
 #                             splash with a click on a spot of the panel that runs nothing
 #   e2e_move X Y              moves the pointer to window-relative logical pixel (X, Y)
 #   e2e_click X Y [BUTTON]    clicks at window-relative logical pixel (X, Y), default button 1
@@ -17,6 +18,8 @@
 #   e2e_shot [PNG]            screenshot (kept for e2e_pixel); also as PNG if named (needs convert)
 #   e2e_pixel X Y [DX DY]     colour of logical pixel (X, Y) in the last shot, as RRGGBB; of
 #                             the screen pixel (DX, DY) within its SCALE x SCALE block if given
+#   e2e_count RGB X1 Y1 X2 Y2 how many logical pixels of the rectangle the last shot shows
+#                             in RGB
 #   e2e_wait_pixel X Y RGB S  shoots until (X, Y) shows RGB, at most S seconds; 1 on timeout
 #   e2e_close_window          asks the window to close, as a window manager's close button does
 #   e2e_wait_exit S           waits at most S seconds for the program; sets APP_STATUS
@@ -69,7 +72,7 @@ e2e_stop_xvfb() {
 }
 
 e2e_start_app() {
-    (cd "$E2E_DIR" && exec "$1") >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
+    (cd "$E2E_DIR" && exec "$@") >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
     APP_PID=$!
 }
 
@@ -83,7 +86,7 @@ e2e_wait_window() {
 }
 
 e2e_open() {
-    e2e_start_app "$1"
+    e2e_start_app "$@"
     e2e_wait_window
     sleep 0.5
     e2e_click 5 450
@@ -166,6 +169,26 @@ e2e_pixel() {
     else
         echo "${b[*]: -3}" | tr -d ' ' | tr a-f A-F
     fi
+}
+
+e2e_count() {
+    python3 - "$E2E_DIR/shot.xwd" "$E2E_XWD_DATA" "$E2E_XWD_LINE" "$E2E_XWD_BYTES" "$E2E_XWD_ORDER" \
+        "$WIN_X" "$WIN_Y" "$SCALE" "$@" <<'EOF'
+import sys
+path = sys.argv[1]
+data, line, size, order, wx, wy, scale = map(int, sys.argv[2:9])
+want = bytes.fromhex(sys.argv[9])
+x1, y1, x2, y2 = map(int, sys.argv[10:14])
+shot = open(path, "rb").read()
+count = 0
+for y in range(y1, y2 + 1):
+    for x in range(x1, x2 + 1):
+        at = data + (wy + y * scale) * line + (wx + x * scale) * size
+        b = shot[at:at + size]
+        got = bytes([b[2], b[1], b[0]]) if order == 0 else b[-3:]
+        count += got == want
+print(count)
+EOF
 }
 
 e2e_wait_pixel() {

@@ -129,9 +129,9 @@ TEST_F(Request, FileNamePromptShowsItsLabelAndStopsAtTheFrame) {
     script::keys(std::string(40, 'w'));
     char f[255];
     EXPECT_THROW(ask_file_name("SAVE FILE", f, sizeof f), script::script_end);
-    EXPECT_EQ(std::strlen(f), 36u);
-    // "File Name: " then 36 characters from x 240 to 527; the cursor cell is
-    // cut at the frame, which stays black.
+    EXPECT_EQ(std::strlen(f), 40u);
+    // "File Name: " then the last 36 characters from x 240 to 527; the
+    // cursor cell is cut at the frame, which stays black.
     const test::rect label{106, 236, 239, 243}, name{240, 236, 527, 243};
     EXPECT_TRUE(text_shown(label, 150, 236, "File Name: "));
     EXPECT_TRUE(text_shown(name, 240, 236, std::string(36, 'w')));

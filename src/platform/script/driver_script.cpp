@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <string>
 
 #include "platform/cursor_count.h"
 #include "platform/driver.h"
@@ -16,6 +17,7 @@ struct queued {
     int held_ms = -1;      // -1: one reading; else read until this much time has passed
     long long since = -1;  // clock at its first reading
     bool close = false;    // in place of a sample: the close button
+    std::string drop{};    // not empty: in place of a sample, a file dropped on the window
     bool gives = false;    // the reading also gives `in`
     input in{};
 };
@@ -34,6 +36,7 @@ struct script_state {
     input_queue inputs;        // keys outside an entry and notches that a reading has reached
     bool full = false;         // toggle_full_screen's
     bool closing = false;
+    std::deque<std::string> drops;  // dropped files that a reading has reached
     bool warned = false;
     MouseState last{0, 0, 0};
     long long clock = 0;
@@ -92,6 +95,11 @@ bool full_screen() {
 void close_window() {
     queued q{};
     q.close = true;
+    st.samples.push_back(q);
+}
+void drop(const std::string& name) {
+    queued q{};
+    q.drop = name;
     st.samples.push_back(q);
 }
 bool warning_before_leaving() {
@@ -187,8 +195,10 @@ MouseState mouse_read() {
     for (;;) {
         if (st.samples.empty()) throw script::script_end{};
         queued& q = st.samples.front();
-        if (q.close || (q.gives && q.in.kind == input::key)) {
-            // The reading the key or the close woke: the pointer as it was.
+        if (q.close || !q.drop.empty() || (q.gives && q.in.kind == input::key)) {
+            // The reading the key, the close or the drop woke: the pointer
+            // as it was.
+            if (!q.drop.empty()) st.drops.push_back(q.drop);
             if (q.gives) st.inputs.push(q.in);
             st.closing = st.closing || q.close;
             st.samples.pop_front();
@@ -253,6 +263,17 @@ bool close_requested() {
 
 void take_close_request() {
     st.closing = false;
+}
+
+bool drop_waiting() {
+    return !st.drops.empty();
+}
+
+std::string take_drop() {
+    if (st.drops.empty()) return "";
+    std::string name = st.drops.front();
+    st.drops.pop_front();
+    return name;
 }
 
 void warn_before_leaving(bool on) {

@@ -39,6 +39,7 @@ void close_window();
 // A reading at (x, y) with the buttons up, and notches of the wheel there.
 void wheel(int x, int y, int notches);
 bool full_screen();                   // toggled by toggle_full_screen
+void drop(const std::string& name);   // a file dropped on the window, in place of a sample
 bool warning_before_leaving();        // as warn_before_leaving last set it
 void keys(const std::string& text);   // each character as its code
 void enter(const std::string& text);  // the text, then Enter

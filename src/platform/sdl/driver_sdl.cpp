@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <string>
+#include <utility>
 
 #include "platform/cursor_count.h"
 #include "platform/driver.h"
@@ -37,6 +40,7 @@ struct window_state {
     Uint64 key_since = 0;     // SDL_GetTicks64() when the last key went down
     bool key_repeat = false;  // that key's last event was the system's repeat
     bool closing = false;     // the close button was pressed, and the program has not taken it
+    std::deque<std::string> drops;  // files dropped on the window, not yet taken
 };
 
 window_state w;
@@ -117,8 +121,7 @@ void key_down(const SDL_KeyboardEvent& k) {
 }
 
 void text_in(const char* text) {
-    for (const char* c = text; *c; ++c)
-        if (static_cast<unsigned char>(*c) < 128) push_key(static_cast<unsigned char>(*c));
+    for (const char* c = text; *c; ++c) push_key(static_cast<unsigned char>(*c));
 }
 
 void push_input(const input& in) {
@@ -202,6 +205,13 @@ void handle(const SDL_Event& e) {
                 text_in(e.text.text);
             else
                 shortcut_text(e.text.text);
+            break;
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                w.drops.emplace_back(e.drop.file);
+                SDL_free(e.drop.file);
+                w.mouse.wake();
+            }
             break;
         case SDL_WINDOWEVENT:
             w.stale = true;
@@ -378,6 +388,18 @@ bool close_requested() {
 
 void take_close_request() {
     w.closing = false;
+}
+
+bool drop_waiting() {
+    pump();
+    return !w.drops.empty();
+}
+
+std::string take_drop() {
+    if (w.drops.empty()) return "";
+    std::string name = std::move(w.drops.front());
+    w.drops.pop_front();
+    return name;
 }
 
 void warn_before_leaving(bool) {}

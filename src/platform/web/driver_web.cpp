@@ -182,6 +182,14 @@ bool close_requested() {
 
 void take_close_request() {}
 
+// The page puts a dropped file in the directory itself.
+bool drop_waiting() {
+    return false;
+}
+std::string take_drop() {
+    return "";
+}
+
 void warn_before_leaving(bool on) {
     page_warn(on);
 }
