@@ -12,7 +12,7 @@ DEB_PKGS := $(BUILD_PKGS) $(UNIT_PKGS) dpkg-dev debhelper
 TEST_PKGS := $(DEB_PKGS) libbenchmark-dev clang-format xvfb xauth xdotool x11-apps evilwm \
              imagemagick clang libclang-rt-14-dev $(WEB_PKGS) chromium chromium-driver python3-selenium \
              lintian devscripts appstream desktop-file-utils man-db x11-utils \
-             gnuplot-nox python3-numpy python3-pandas
+             gnuplot-nox python3-numpy python3-pandas python3-pil
 # What bench/export_figures.sh compares the pictures with.
 BENCH_PKGS := gnuplot-nox grace
 JOBS := $(shell nproc 2>/dev/null || echo 2)
