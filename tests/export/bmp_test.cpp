@@ -12,6 +12,7 @@
 
 #include "core/program.h"
 #include "support/child.h"
+#include "support/failure_panel.h"
 #include "support/screen.h"
 #include "support/temp_dir.h"
 #include "ui/request.h"
@@ -24,17 +25,8 @@ using bytes = std::vector<unsigned char>;
 
 constexpr std::size_t file_size = 115318;
 
-constexpr test::rect panel{100, 200, 540, 280};  // the request panel
-
-// The panel as it looks with the failure message s2 in it, drawn after the
-// block that an interrupted command held is let go.
-test::pixels failure_panel(const char* s2) {
-    reset_state();
-    request("SYSTEM REQUEST", s2);
-    test::pixels out = test::grab(panel);
-    request_off();
-    return out;
-}
+constexpr test::rect panel = test::request_panel;
+using test::failure_panel;
 
 // Each test runs in its own empty directory, with the generated template
 // copied in unless it removes it.

@@ -16,6 +16,7 @@
 #include "records/files.h"
 #include "settings/options.h"
 #include "support/child.h"
+#include "support/failure_panel.h"
 #include "support/png_file.h"
 #include "support/screen.h"
 #include "support/temp_dir.h"
@@ -28,21 +29,14 @@ namespace fs = std::filesystem;
 using test::files_here;
 using test::write_file;
 
-constexpr test::rect panel{100, 200, 540, 280};  // the request panel
+constexpr test::rect panel = test::request_panel;
+using test::failure_panel;
 
 // The standard VGA colours, written out here rather than taken from the device.
 const std::vector<std::uint32_t> vga = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
-
-test::pixels failure_panel(const char* s2) {
-    reset_state();
-    request("SYSTEM REQUEST", s2);
-    test::pixels out = test::grab(panel);
-    request_off();
-    return out;
-}
 
 class Png : public test::InTempDir {
    protected:

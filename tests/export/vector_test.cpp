@@ -26,6 +26,7 @@
 #include "settings/options.h"
 #include "state/state.h"
 #include "support/child.h"
+#include "support/failure_panel.h"
 #include "support/png_file.h"
 #include "support/screen.h"
 #include "support/temp_dir.h"
@@ -38,7 +39,8 @@ namespace fs = std::filesystem;
 using test::files_here;
 using test::write_file;
 
-constexpr test::rect panel{100, 200, 540, 280};  // the request panel
+constexpr test::rect panel = test::request_panel;
+using test::failure_panel;
 
 // The standard VGA colours, written out here rather than taken from the device.
 constexpr std::array<std::uint32_t, 16> vga = {
@@ -248,14 +250,6 @@ TEST_F(Vector, NameEndingInSvgOrPdfInAnyCaseIsWrittenAsTyped) {
         EXPECT_EQ(files_here(), std::vector<std::string>{typed}) << typed;
         fs::remove(typed);
     }
-}
-
-test::pixels failure_panel(const char* s2) {
-    reset_state();
-    request("SYSTEM REQUEST", s2);
-    test::pixels out = test::grab(panel);
-    request_off();
-    return out;
 }
 
 TEST_F(Vector, FailedWriteShowsTheErrorAndLeavesTheOldFile) {
