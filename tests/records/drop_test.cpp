@@ -17,13 +17,6 @@
 namespace sagix {
 namespace {
 
-void run_loop() {
-    try {
-        check_mouse();
-    } catch (const script::script_end&) {
-    }
-}
-
 class Drop : public test::InTempDir {
    protected:
     void SetUp() override {
@@ -36,7 +29,7 @@ class Drop : public test::InTempDir {
 TEST_F(Drop, ADroppedFileLoadsAsLoadLoadsIt) {
     test::write_file("wind.rad", "x,y,u,v\n2,90,1,0\n3,180,0,1\n");
     script::drop((test::fs::current_path() / "wind.rad").string());
-    run_loop();
+    EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_EQ(n, 4);
     EXPECT_EQ(oknum, 3);
     EXPECT_EQ(pln_rad, 1);
@@ -47,7 +40,7 @@ TEST_F(Drop, ADroppedFileLoadsAsLoadLoadsIt) {
 
 TEST_F(Drop, ADroppedFileThatCannotBeReadIsNamed) {
     script::drop("/no/such/file.txt");
-    run_loop();
+    EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_TRUE(test::message_shown("/no/such/file.txt file not found"));
     request_off();
 }
@@ -57,7 +50,7 @@ TEST_F(Drop, UnsavedRecordsAreAskedAboutFirst) {
     x[1] = 9, n = 3;  // a record typed in and not saved
     script::drop("a.txt");
     script::click(5, 450);  // a click elsewhere keeps the records
-    run_loop();
+    EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_EQ(x[1], 9.0f);
 }
 

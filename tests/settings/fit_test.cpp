@@ -21,13 +21,6 @@
 namespace sagix {
 namespace {
 
-void run_loop() {
-    try {
-        check_mouse();
-    } catch (const script::script_end&) {
-    }
-}
-
 void store(std::initializer_list<std::array<float, 4>> records) {
     clear_store();
     for (const auto& r : records) {
@@ -66,7 +59,7 @@ TEST_F(Keys, FFitsThePlaneAfterAPanAndOrjGoesBackToTheStartView) {
     repaint();
     EXPECT_EQ(pen_pixels().inside, 0);
     script::shortcut('F');
-    run_loop();
+    EXPECT_THROW(check_mouse(), script::script_end);
     const ink fitted = pen_pixels();
     EXPECT_GT(fitted.inside, 100);
     EXPECT_EQ(fitted.outside, 0);
@@ -94,7 +87,7 @@ TEST_F(Keys, FFitsRadialByTheScaleAlone) {
     store({{30, 0, 1, 0}, {40, 90, 0, 1}, {35, 200, -1, 0}});
     const int held_x = orjx, held_y = orjy;
     script::shortcut('f');
-    run_loop();
+    EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_EQ(orjx, held_x);
     EXPECT_EQ(orjy, held_y);
     const ink fitted = pen_pixels();
@@ -107,7 +100,7 @@ TEST_F(Keys, FFitsRadialByTheScaleAlone) {
 
 TEST_F(Keys, FWithNoRecordsChangesNothing) {
     script::shortcut('F');
-    run_loop();
+    EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_EQ(zoom, 48.0f);
     EXPECT_EQ(orjx, 160);
     EXPECT_EQ(xsca, 10.0f);
@@ -121,7 +114,7 @@ TEST_F(Keys, FWithNoRecordsChangesNothing) {
 TEST_F(Keys, YTurnsTheAxisUpAndBack) {
     store({{6, -4, 0, 2}});
     script::shortcut('Y');
-    run_loop();
+    EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_TRUE(y_up);
     const int sx = 160 + 6 * 48, sy = 4 * 48;  // (448, 192)
     EXPECT_EQ(getpixel(sx + 19, sy), 14);      // the start circle
@@ -129,7 +122,7 @@ TEST_F(Keys, YTurnsTheAxisUpAndBack) {
     EXPECT_NE(getpixel(sx, sy + 50), 14);
     script::reset();
     script::shortcut('y');
-    run_loop();
+    EXPECT_THROW(check_mouse(), script::script_end);
     EXPECT_FALSE(y_up);
 }
 
