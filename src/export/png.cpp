@@ -30,8 +30,8 @@ png_color palette_entry(std::uint32_t rgb) {
 }
 
 // Eight pixels into four bytes at once, a pair in each 16 bits of a word
-// taken in the little-endian order: the packing costs a fifth of what it
-// costs a byte at a time, next to the deflate that follows.
+// taken in the little-endian order: in well under half the instructions of
+// a byte at a time, which were a sixth of the whole PNG's.
 void pack_eight(const std::uint8_t* from, png_bytep to) {
     std::uint64_t v = 0;
     std::memcpy(&v, from, sizeof v);
