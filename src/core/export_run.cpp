@@ -52,9 +52,9 @@ int export_plot(const command_line& c) {
     if (!read) return 1;
     apply_drawing(c.drawing);
     if (start.fit) fit_records();
-    repaint();
     if (format != picture_format::bmp)
-        return export_picture(out.c_str(), format) ? 0 : fail(1, out, " file write error");
+        return draw_picture(out.c_str(), format) ? 0 : fail(1, out, " file write error");
+    repaint();
     switch (export_bmp(out.c_str())) {
         case bmp_result::written:
             return 0;

@@ -11,6 +11,7 @@
 #include "export/scene.h"
 #include "export/vector.h"
 #include "platform/files.h"
+#include "platform/graphics.h"
 #include "plot/field.h"
 
 namespace sagix {
@@ -38,6 +39,24 @@ bool write_with(const char* name, Put put) {
     return finish_write(out);
 }
 
+std::uint8_t area[plot_size * plot_size];
+
+bool write_png(const char* name) {
+    return write_with(name, [](std::FILE* f) { return put_png(f, plot_size, plot_size, area); });
+}
+
+// The plot drawn as the device records it, written as a vector picture.
+bool draw_vector(const char* name, picture_format format) {
+    scene drawing;
+    {
+        const recording on(drawing);
+        repaint();
+    }
+    const vector_format kind =
+        format == picture_format::svg ? vector_format::svg : vector_format::pdf;
+    return write_with(name, [&](std::FILE* f) { return put_vector(f, kind, drawing, plot_rect); });
+}
+
 }  // namespace
 
 picture_format format_of(const char* name) {
@@ -48,22 +67,20 @@ picture_format format_of(const char* name) {
 }
 
 bool export_picture(const char* name, picture_format format) {
-    static std::uint8_t area[plot_size * plot_size];
     take_plot_area(area);
-    if (format == picture_format::png) {
-        const bool written =
-            write_with(name, [](std::FILE* f) { return put_png(f, plot_size, plot_size, area); });
-        repaint();
-        return written;
-    }
-    scene drawing;
-    {
-        const recording on(drawing);
-        repaint();
-    }
-    const vector_format kind =
-        format == picture_format::svg ? vector_format::svg : vector_format::pdf;
-    return write_with(name, [&](std::FILE* f) { return put_vector(f, kind, drawing, plot_rect); });
+    if (format != picture_format::png) return draw_vector(name, format);
+    const bool written = write_png(name);
+    repaint();
+    return written;
+}
+
+bool draw_picture(const char* name, picture_format format) {
+    if (format != picture_format::png) return draw_vector(name, format);
+    repaint();
+    const std::uint8_t* screen = framebuffer();
+    for (int py = 0; py < plot_size; ++py)
+        std::memcpy(area + py * plot_size, screen + py * screen_w + plot_left, plot_size);
+    return write_png(name);
 }
 
 }  // namespace sagix

@@ -15,4 +15,10 @@ picture_format format_of(const char* name);
 // drawing. False: nothing was written.
 bool export_picture(const char* name, picture_format format);
 
+// The plot drawn once and written to exactly name in format, which is not
+// bmp, with no blackout and no drawing again: a picture made from the
+// command line, which nobody watches being taken. The same picture as
+// export_picture makes of the same plot. False: nothing was written.
+bool draw_picture(const char* name, picture_format format);
+
 }  // namespace sagix

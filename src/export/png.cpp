@@ -29,11 +29,17 @@ png_color palette_entry(std::uint32_t rgb) {
 }  // namespace
 
 bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours) {
-    // One byte a pixel, low four bits only; png_set_packing puts two in a byte.
-    std::vector<png_byte> rows(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (std::size_t k = 0; k < rows.size(); ++k) rows[k] = colours[k] & 15;
+    // Two pixels a byte, the left one in the high bits, as the file keeps them.
+    const std::size_t uw = static_cast<std::size_t>(w), row_bytes = (uw + 1) / 2;
+    std::vector<png_byte> rows(row_bytes * static_cast<std::size_t>(h));
     std::vector<png_bytep> row_at(static_cast<std::size_t>(h));
-    for (int py = 0; py < h; ++py) row_at[py] = rows.data() + static_cast<std::size_t>(py) * w;
+    for (std::size_t py = 0; py < row_at.size(); ++py) {
+        png_bytep row = row_at[py] = rows.data() + py * row_bytes;
+        const std::uint8_t* from = colours + py * uw;
+        for (std::size_t px = 0; px + 1 < uw; px += 2)
+            row[px / 2] = static_cast<png_byte>((from[px] & 15) << 4 | (from[px + 1] & 15));
+        if (uw % 2) row[uw / 2] = static_cast<png_byte>((from[uw - 1] & 15) << 4);
+    }
     png_color plte[16];
     for (int k = 0; k < 16; ++k) plte[k] = palette_entry(palette[k]);
 
@@ -53,7 +59,7 @@ bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours) {
     // all deflate would, in a third of its default time.
     png_set_compression_strategy(png, Z_RLE);
     png_set_rows(png, info, row_at.data());
-    png_write_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
 }

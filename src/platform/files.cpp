@@ -38,7 +38,7 @@ FILE* open_asset_near(const char* name, const std::string& exe_dir) {
     return nullptr;
 }
 
-FILE* open_asset(const char* name) {
+std::string executable_dir() {
     char exe[PATH_MAX];
     const ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string dir;
@@ -46,7 +46,11 @@ FILE* open_asset(const char* name) {
         dir.assign(exe, static_cast<std::size_t>(len));
         dir.erase(dir.rfind('/') + 1);
     }
-    return open_asset_near(name, dir);
+    return dir;
+}
+
+FILE* open_asset(const char* name) {
+    return open_asset_near(name, executable_dir());
 }
 
 }  // namespace sagix

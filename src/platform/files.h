@@ -22,6 +22,9 @@ FILE* open_for_reading(const char* name);
 // The browser page skips the current directory, which holds the user's
 // files there.
 FILE* open_asset(const char* name);
+// The directory of the running executable, ending in '/'; empty when the
+// system does not tell.
+std::string executable_dir();
 // The same search with the executable's directory given (ending in '/';
 // empty: the current directory only).
 FILE* open_asset_near(const char* name, const std::string& exe_dir);

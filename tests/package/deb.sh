@@ -45,9 +45,9 @@ done
     e2e_fail "maintainer $(dpkg-deb -f "$deb" Maintainer)"
 [ "$(dpkg-deb -f "$deb" Homepage)" = https://github.com/sagix/sagix ] ||
     e2e_fail "homepage $(dpkg-deb -f "$deb" Homepage)"
-# Depends comes from the libraries the program is linked with.
+# Depends comes from the libraries the program and its modules are linked with.
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libsdl2-2.0-0 libstdc++6; do
+for lib in libc6 libcairo2 libpng16-16 libsdl2-2.0-0 libstdc++6; do
     [[ ", $depends," == *", $lib (>= "* ]] || e2e_fail "Depends lacks $lib: $depends"
 done
 # No maintainer scripts: hicolor-icon-theme's file trigger on its directory
@@ -61,9 +61,11 @@ if [ -f /var/lib/dpkg/info/hicolor-icon-theme.triggers ]; then
 fi
 
 icon_sizes="16 22 24 32 48 64 128 256"
+triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
 want=$(
-    printf '%s\n' ./usr/bin/sagix ./usr/share/applications/io.github.sagix.desktop \
+    printf '%s\n' ./usr/bin/sagix "./usr/lib/$triplet/sagix/sagix-vector.so" \
+        "./usr/lib/$triplet/sagix/sagix-window.so" ./usr/share/applications/io.github.sagix.desktop \
         ./usr/share/doc/sagix/README.md.gz ./usr/share/doc/sagix/changelog.gz \
         ./usr/share/doc/sagix/copyright ./usr/share/man/man1/sagix.1.gz \
         ./usr/share/metainfo/io.github.sagix.metainfo.xml ./usr/share/sagix/BMP.HDR \
@@ -93,6 +95,17 @@ for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Sour
     'Read-only relocations' 'Immediate binding'; do
     grep -q "^ $feature: yes" <<<"$hardening" || e2e_fail "hardening-check: $hardening"
 done
+for module in vector window; do
+    hardening=$(hardening-check "$root/usr/lib/$triplet/sagix/sagix-$module.so")
+    for feature in 'Stack protected' 'Read-only relocations' 'Immediate binding'; do
+        grep -q "^ $feature: yes" <<<"$hardening" || e2e_fail "hardening-check of $module: $hardening"
+    done
+done
+# The unpacked program writes an SVG through its module.
+printf '0 0 1 1\n' >"$E2E_DIR/one.txt"
+"$root/usr/bin/sagix" --export "$E2E_DIR/one.svg" "$E2E_DIR/one.txt" 2>"$E2E_DIR/export.log" ||
+    e2e_fail "--export one.svg: $(cat "$E2E_DIR/export.log")"
+xmllint --noout "$E2E_DIR/one.svg" || e2e_fail "the unpacked program's SVG is not XML"
 
 for s in $icon_sizes; do
     got=$(identify -format '%m %wx%h' "$root/usr/share/icons/hicolor/${s}x$s/apps/io.github.sagix.png") &&
