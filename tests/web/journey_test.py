@@ -69,6 +69,7 @@ DOWNLOADS = {'saved': 'out.dat', 'exported': 'PICTURE.BMP'}
 # A key outside an entry: what the browser is sent, and the code and modifiers
 # the program's shortcut table knows it by.
 SHORTCUTS = {'Right': (Keys.ARROW_RIGHT, 256 + 77, 0), 'Up': (Keys.ARROW_UP, 256 + 72, 0),
+             'Left': (Keys.ARROW_LEFT, 256 + 75, 0),
              '+': ('+', ord('+'), 0), '-': ('-', ord('-'), 0)}
 
 
@@ -76,7 +77,9 @@ def replay_script(journey):
     """The journey as web_replay reads it, in screen positions: a nudge is a
     move from where the pointer was, a press a click where it is, and where
     the program parks the pointer its next reading finds it, as in a window.
-    Files are put in its directory beforehand."""
+    Files are put in its directory beforehand; one file opened on the page,
+    dropped on it or clicked in its list is a file dropped on the window,
+    several opened are none."""
     lines, x, y = [], 0, 0
     for name, actions in journey:
         lines.append('step ' + name)
@@ -95,7 +98,10 @@ def replay_script(journey):
                 lines += ['key %d' % code for code in args]
             elif verb == 'shortcut':
                 lines.append('shortcut %d %d' % SHORTCUTS[args[0]][1:])
-            elif verb not in ('open', 'elsewhere'):
+            elif verb in ('open', 'drop', 'list'):
+                if len(args) == 1:
+                    lines.append('drop ' + args[0])
+            elif verb != 'elsewhere':
                 lines.append(' '.join([verb] + [str(a) for a in args]))
     return '\n'.join(lines) + '\n'
 
@@ -123,15 +129,38 @@ def act(driver, screen, verb, *args, files=None):
             math.floor((y + 0.5) * r['height'] / 480 - r['height'] / 2))
         ActionChains(driver).scroll_from_origin(origin, 0, -100 * notches).perform()
     elif verb == 'key':
-        screen.keys({(13,): Keys.ENTER, (8,): Keys.BACK_SPACE, (0, 75): Keys.LEFT}[tuple(args)])
+        screen.keys({(13,): Keys.ENTER, (8,): Keys.BACK_SPACE, (27,): Keys.ESCAPE,
+                     (0, 75): Keys.LEFT}[tuple(args)])
     elif verb == 'open':
         open_files(driver, [os.path.join(files, name) for name in args])
+    elif verb == 'drop':
+        drop_files(driver, files, *args)
+    elif verb == 'list':
+        driver.find_element(
+            'xpath', '//ul[@id="files"]/li[@data-name="%s"]/a[1]' % args[0]).click()
     elif verb == 'elsewhere':
         # Typed in one of the page's own controls: not the program's. The
         # focus comes back without a click.
         driver.execute_script('document.getElementById("open").focus()')
         ActionChains(driver).send_keys(args[0]).perform()
         driver.execute_script('document.getElementById("screen").focus()')
+
+
+DROP = '''
+const [names, contents] = arguments;
+const t = new DataTransfer();
+names.forEach((name, k) => t.items.add(new File([new Uint8Array(contents[k])], name)));
+document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: t, bubbles: true,
+                                                   cancelable: true}));
+'''
+
+
+def drop_files(driver, directory, *names):
+    """The files of directory dropped on the page at once; waits until they
+    are listed."""
+    driver.execute_script(DROP, names, [list(read(os.path.join(directory, n))) for n in names])
+    for name in names:
+        browser.wait_for(name + ' in the list', lambda: listed(driver).get(name))
 
 
 def journey(work, page_dir, replay):

@@ -8,7 +8,9 @@
 // JOURNEY has one action a line: "step NAME" starts a step, "click X Y" is a
 // move there and a press and release, "move X Y" a move, "keys TEXT" the text
 // typed, "key CODE" one key code, "shortcut CODE MODS" a key typed outside an
-// entry as input_read gives it, "wheel X Y NOTCHES" the wheel there. Writes,
+// entry as input_read gives it, "wheel X Y NOTCHES" the wheel there, "drop
+// NAME" a file of the directory dropped on the window, "sample X Y BUTTONS"
+// one reading of the mouse (a drag is a press, moves held and a release). Writes,
 // for every step, OUTDIR/NAME.fb, the 640 x 480 colour numbers, and
 // OUTDIR/NAME.cursor, the cursor's visibility count; runs in the current
 // directory, whose files the program reads and writes.
@@ -65,6 +67,10 @@ void queue(const step& s) {
             script::shortcut(px, py);
         } else if (int notches = 0; verb == "wheel" && in >> px >> py >> notches) {
             script::wheel(px, py, notches);
+        } else if (verb == "drop") {
+            script::drop(a.substr(a.find(' ') + 1));
+        } else if (int buttons = 0; verb == "sample" && in >> px >> py >> buttons) {
+            script::sample(px, py, buttons);
         }
     }
 }

@@ -143,10 +143,11 @@ def sizes(work, page_dir, replay):
 
 def focus(work, page_dir, replay):
     failures = []
-    frames = native(work, replay, [('closed', [('click', 5, 450)])])
     data = b'1 2 3 4\n'
     with open(os.path.join(work, 'f.dat'), 'wb') as f:
         f.write(data)
+    frames = native(work, replay, [('closed', [('click', 5, 450)]),
+                                   ('opened', [('open', 'f.dat')])])
     with browser.served(page_dir) as url, browser.chromium(os.path.join(work, 'dl')) as driver:
         driver.get(url + 'index.html')
         wait_idle(driver)
@@ -154,12 +155,13 @@ def focus(work, page_dir, replay):
         screen.click(5, 450)
         wait_idle(driver)
         browser.open_files(driver, [os.path.join(work, 'f.dat')])
-        closed = read(os.path.join(frames, 'closed.fb'))
+        browser.wait_idle(driver)
+        opened = read(os.path.join(frames, 'opened.fb'))
         # The focus is on the Open control: a press on Z+ only takes it back.
         driver.execute_script('document.getElementById("open").focus()')
         screen.click(*ZOOM_IN)
         wait_idle(driver)
-        diff = browser.differences(browser.canvas_colours(driver), closed)
+        diff = browser.differences(browser.canvas_colours(driver), opened)
         if diff:
             failures.append('the press that gave the focus ran a command: ' + diff)
         if not driver.execute_script(

@@ -6,7 +6,8 @@ the page in SAGIX_PAGE_DIR and the native build's assets in SAGIX_ASSET_DIR:
       it; of two writes of one name the last stays
   Store.test_store   files read only when used; the bound on the whole
       store; the shipped files not shadowed by the user's
-  Store.test_names   names made typable, names too long refused
+  Store.test_names   names made typable, names up to 255 bytes loaded, longer
+      ones refused
 """
 
 import os
@@ -182,28 +183,47 @@ def store(work, page_dir, asset_dir):
     return failures
 
 
+DROP_ONE = """
+const t = new DataTransfer();
+t.items.add(new File([arguments[1]], arguments[0]));
+document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: t, bubbles: true,
+                                                   cancelable: true}));
+"""
+
+
 def names(work, page_dir):
     failures = []
+    long_name = 'n' * 196 + '.txt'
     cases = [
-        # name opened, name listed (None: refused), the note
+        # name opened (dropped: too long for a file on this disk), name
+        # listed (None: refused), the note
         ('données été.txt', 'donn_es _t_.txt', ''),
-        ('x' * 36 + '.txt', None,
-         'x' * 36 + '.txt has a name longer than 36 characters, more than sagix can type: '
-         'not opened.'),
+        ('x' * 36 + '.txt', 'x' * 36 + '.txt', ''),
         ('y' * 32 + '.txt', 'y' * 32 + '.txt', ''),
         ('tab\tand\u2028.dat', 'tab_and_.dat', ''),
+        (long_name, long_name, ''),
+        ('z' * 251 + '.txt', 'z' * 251 + '.txt', ''),
+        ('z' * 252 + '.txt', None,
+         'z' * 252 + '.txt has a name longer than 255 characters, more than sagix can type: '
+         'not opened.'),
+        # 404 bytes of UTF-8, 204 as the program types it.
+        ('\u00e9' * 200 + '.txt', '_' * 200 + '.txt', ''),
     ]
     with browser.served(page_dir) as url, browser.chromium(os.path.join(work, 'dl')) as driver:
         driver.get(url + 'index.html')
         wait_idle(driver)
         for opened, name, note in cases:
-            path = os.path.join(work, opened)
-            write(path, text(A))
-            driver.find_element('id', 'open').send_keys(path)
+            data = text(B if opened == long_name else A)
+            if len(opened.encode()) <= 255:
+                path = os.path.join(work, opened)
+                write(path, data)
+                driver.find_element('id', 'open').send_keys(path)
+            else:
+                driver.execute_script(DROP_ONE, opened, data.decode())
             if name:
                 got = wait_for(name + ' listed', lambda: listed(driver).get(name))
                 told = '' if name == opened else ', opened as ' + opened
-                want = '%s (%d bytes%s) download delete' % (name, len(text(A)), told)
+                want = '%s (%d bytes%s) download delete' % (name, len(data), told)
                 if got != want:
                     failures.append('%r is listed as %r, not %r' % (opened, got, want))
             else:
@@ -213,12 +233,19 @@ def names(work, page_dir):
             said = driver.find_element('id', 'note').text
             if said != note:
                 failures.append('after %r the page says %r, not %r' % (opened, said, note))
-        # A mapped name is one the program loads.
+        # A mapped name is one the program loads, and so is one of 200 bytes,
+        # clicked in the list.
         screen = started(driver, url)
         entry(screen, LOAD, 'donn_es _t_.txt')
         entry(screen, SAVE, 'back.txt')
         if stored(driver, 'back.txt') != text(A):
             failures.append('the file listed as donn_es _t_.txt did not load')
+        entry(screen, LOAD, 'y' * 32 + '.txt')
+        driver.find_element('xpath', '//li[@data-name="%s"]/a[1]' % long_name).click()
+        wait_idle(driver)
+        entry(screen, SAVE, 'long.txt')
+        if stored(driver, 'long.txt') != text(B):
+            failures.append('the file of a 200-byte name did not load')
     return failures
 
 

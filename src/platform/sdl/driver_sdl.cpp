@@ -370,7 +370,11 @@ void text_entry(bool on) {
 
 bool input_read(input& in) {
     pump();
-    return w.inputs.take(in);
+    if (!w.inputs.take(in)) return false;
+    // The inputs behind it end the next wait for the mouse, as they would
+    // have had they come one by one.
+    if (!w.inputs.inputs.empty()) w.mouse.wake();
+    return true;
 }
 
 // The desktop's own full screen mode: the window's surface takes the

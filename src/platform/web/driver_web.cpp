@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <string>
 
 #include "platform/cursor_count.h"
 #include "platform/driver.h"
@@ -33,16 +35,19 @@ EM_JS(void, page_full_screen, (), { page.full_screen(); });
 EM_JS(void, page_text_field, (int x, int y, int x_end), { page.text_field(x, y, x_end); });
 EM_JS(void, page_warn, (int on), { page.warn(on); });
 EM_JS(int, page_take_event, (int* event), { return page.take_event(event); });
+EM_JS(void, page_take_drop, (char* name, int size),
+      { stringToUTF8(page.take_drop(), name, size); });
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
 EM_ASYNC_JS(void, page_fetch, (const char* name), { await files.fetch(UTF8ToString(name)); });
 
 struct page_state {
-    std::uint32_t shown = 0;  // frame_version() last handed to the page
-    pointer_log mouse;        // the pointer since the program's last reading
-    cursor_count cursor;      // the mouse driver's visibility count
-    key_queue keys;           // what the program's getch takes
-    input_queue inputs;       // keys outside a text entry, and the wheel
+    std::uint32_t shown = 0;        // frame_version() last handed to the page
+    pointer_log mouse;              // the pointer since the program's last reading
+    cursor_count cursor;            // the mouse driver's visibility count
+    key_queue keys;                 // what the program's getch takes
+    input_queue inputs;             // keys outside a text entry, and the wheel
+    std::deque<std::string> drops;  // files the page gave to be loaded, not yet taken
 };
 
 page_state w;
@@ -82,6 +87,14 @@ void handle(const int* e) {
         case key_up:
             w.inputs.key_up();
             break;
+        case file_drop: {
+            // The page's names are the program's: at most 255 bytes.
+            char name[256];
+            page_take_drop(name, sizeof name);
+            w.drops.emplace_back(name);
+            w.mouse.wake();
+            break;
+        }
         default:
             break;
     }
@@ -167,7 +180,11 @@ void text_entry(bool on) {
 
 bool input_read(input& in) {
     pump();
-    return w.inputs.take(in);
+    if (!w.inputs.take(in)) return false;
+    // The inputs behind it end the next wait for the mouse, as they would
+    // have had they come one by one.
+    if (!w.inputs.inputs.empty()) w.mouse.wake();
+    return true;
 }
 
 void toggle_full_screen() {
@@ -181,12 +198,19 @@ bool close_requested() {
 
 void take_close_request() {}
 
-// The page puts a dropped file in the directory itself.
+// A file dropped on the page, chosen with its Open control or clicked in its
+// list: the page has put it in the directory, and the program loads it as a
+// file dropped on the window.
 bool drop_waiting() {
-    return false;
+    pump();
+    return !w.drops.empty();
 }
+
 std::string take_drop() {
-    return "";
+    if (w.drops.empty()) return "";
+    std::string name = std::move(w.drops.front());
+    w.drops.pop_front();
+    return name;
 }
 
 void warn_before_leaving(bool on) {

@@ -13,7 +13,7 @@ var files = (function () {
   const app = '/app';                  // "beside the executable": the shipped files
   const largest_file = 64 * 1024 * 1024;
   const largest_store = 256 * 1024 * 1024;
-  const longest_name = 36;             // what the program's name field takes
+  const longest_name = 255;            // bytes: what the program's name field takes
   const old_store = dir;               // where earlier versions of the page kept every file
 
   const list = document.getElementById('files');
@@ -201,7 +201,7 @@ var files = (function () {
       const li = document.createElement('li');
       li.dataset.name = name;
       const told = from && from !== name ? ', opened as ' + from : '';
-      li.append(name + ' (' + size + ' bytes' + told + ') ',
+      li.append(link(name, () => page.load(name)), ' (' + size + ' bytes' + told + ') ',
                 link('download', () => read(name).then(bytes => bytes && download(name, bytes))),
                 ' ', link('delete', () => queue(() => remove(name))));
       list.append(li);
@@ -210,11 +210,15 @@ var files = (function () {
 
   // --- the user's files in, the program's files out ---
 
-  // Each chosen file put in the store under a name the program can type.
-  // What is refused is said once for the whole choice; a choice with
-  // nothing refused clears what was said before.
+  // Each chosen file put in the store under a name the program can type,
+  // and a choice of one file loaded once it is kept: of several, which one
+  // to load is not the user's to say (the browser's order), so none is,
+  // and a click on a name in the list loads it. What is refused is said once
+  // for the whole choice; a choice with nothing refused clears what was said
+  // before.
   async function put_files(chosen) {
     const notes = [];
+    let kept = null;
     for (const c of chosen) {
       const file = c.file, folder = c.folder;
       const from = base_name(file.name);
@@ -223,6 +227,7 @@ var files = (function () {
       if (folder) {
         notes.push(from + ' is a folder: open the files in it instead.');
       } else if (name.length > longest_name) {
+        // A typable name is printable ASCII, a byte a character.
         notes.push(from + ' has a name longer than ' + longest_name +
                    ' characters, more than sagix can type: not opened.');
       } else if (file.size > largest_file) {
@@ -230,13 +235,15 @@ var files = (function () {
       } else {
         try {
           const blob = new Blob([await file.arrayBuffer()]);
-          if (!(await queue(() => put(name, blob, from)))) notes.push(name + over_bound);
+          if (await queue(() => put(name, blob, from))) kept = name;
+          else notes.push(name + over_bound);
         } catch (err) {
           notes.push(from + ' could not be read: not opened.');
         }
       }
     }
     say(notes.join(' '));
+    if (kept !== null && chosen.length === 1) page.load(kept);
   }
 
   // A file the program has finished writing (its temporary file renamed

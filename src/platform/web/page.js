@@ -29,9 +29,10 @@ var page = (function () {
   let focusing = false;   // the press that gave the screen the focus is held
   let touch = false;      // the last press was a finger's
   let lifting = false;    // a finger on the screen during a pan, which ends when it lifts
-  let field = null;       // the text entry's field in screen pixels: x, y, x_end   // the press that gave the screen the focus is held
+  let field = null;       // the text entry's field in screen pixels: x, y, x_end
   let key_since = 0;      // performance.now() when the last key went down
   let wheel_left = 0;     // wheel movement short of a notch
+  const drops = [];       // names in the directory for the program to load, oldest first
 
   function say(text) {
     message.textContent = text;
@@ -126,11 +127,108 @@ var page = (function () {
     last_y = e.clientY;
   }
 
+  // --- two fingers ---
+
+  // A finger that lands on the plot is held back for hold_ms (its events
+  // kept from the program), so that a second finger landing with it makes
+  // the two a gesture the program never sees as a press. They pinch: a
+  // notch of the wheel at their centre each time their distance has grown
+  // or shrunk by pinch_step, as the wheel zooms about the pointer. They
+  // drag: an arrow key's move of the plot, 10 pixels, each time their centre
+  // has moved 10 screen pixels, so that the plot follows them. A finger held
+  // back that lifts or outstays hold_ms is the mouse's after all, its events
+  // as they came; any other finger is ignored.
+  const plot_left = 160, hold_ms = 120, pinch_step = 1.25, move_step = 10;
+  const fingers = new Map();  // pointerId -> [clientX, clientY], the fingers on the screen
+  let first = null;           // the finger that is the mouse's, or was held back
+  let kept = null;            // the first finger's events held back, and their timer
+  let pair = null;            // a gesture: its fingers, their distance and centre at the last step
+
+  function send(kind, a, b, c) {
+    if (kept) kept.events.push([kind, a, b, c]);
+    else push(kind, a, b, c);
+  }
+
+  function let_go() {
+    clearTimeout(kept.timer);
+    const held_back = kept.events;
+    kept = null;
+    for (const e of held_back) push(...e);
+  }
+
+  function on_screen(at) {
+    const r = canvas.getBoundingClientRect();
+    return [(at[0] - r.left) * width / r.width, (at[1] - r.top) * height / r.height];
+  }
+
+  function gesture_middle() {
+    const a = fingers.get(pair.a), b = fingers.get(pair.b);
+    return {d: Math.hypot(b[0] - a[0], b[1] - a[1]),
+            at: on_screen([(a[0] + b[0]) / 2, (a[1] + b[1]) / 2])};
+  }
+
+  // The plot moves as the arrow keys move it: Left moves it right.
+  function gesture_step() {
+    pair.due = false;
+    const {d, at} = gesture_middle();
+    const arrow = name => push(page_event.shortcut_key, 256 + pc_keys[name][1], 0, -1);
+    for (; at[0] - pair.x >= move_step; pair.x += move_step) arrow('ArrowLeft');
+    for (; pair.x - at[0] >= move_step; pair.x -= move_step) arrow('ArrowRight');
+    for (; at[1] - pair.y >= move_step; pair.y += move_step) arrow('ArrowUp');
+    for (; pair.y - at[1] >= move_step; pair.y -= move_step) arrow('ArrowDown');
+    const x = Math.floor(clamp(at[0], width - 1)), y = Math.floor(clamp(at[1], height - 1));
+    for (; d >= pair.d * pinch_step; pair.d *= pinch_step) push(page_event.wheel_turn, x, y, 1);
+    for (; d <= pair.d / pinch_step; pair.d /= pinch_step) push(page_event.wheel_turn, x, y, -1);
+  }
+
+  // A finger's event that is not the mouse's: true when taken here. During
+  // a pan every finger is the mouse's, as before. The browser reports the
+  // fingers one by one: a gesture takes its step once all have moved, at
+  // the next frame, or as one lifts.
+  function finger(e) {
+    const id = e.pointerId;
+    const landed = e.type === 'pointerdown';
+    const lifted = e.type === 'pointerup' || e.type === 'pointercancel';
+    if (landed && fingers.size === 0) first = id;
+    if (landed || fingers.has(id)) fingers.set(id, [e.clientX, e.clientY]);
+    const paired = pair && (id === pair.a || id === pair.b);
+    if (paired && lifted) {
+      if (pair.due) gesture_step();
+      pair = null;
+    }
+    if (lifted) fingers.delete(id);
+    if (id === first || relative) {
+      if (lifted && id === first) first = null;
+      return false;
+    }
+    e.preventDefault();
+    if (landed && kept && fingers.size === 2) {
+      clearTimeout(kept.timer);
+      kept = null;
+      held = 0;
+      focusing = false;
+      pair = {a: first, b: id};
+      first = null;
+      const {d, at} = gesture_middle();
+      Object.assign(pair, {d, x: at[0], y: at[1], due: false});
+    } else if (paired && !lifted && !pair.due) {
+      pair.due = true;
+      const now = pair;
+      requestAnimationFrame(() => {
+        if (pair === now && pair.due) gesture_step();
+      });
+    }
+    return true;
+  }
+
+  // --- the mouse ---
+
   // Buttons as the mouse driver numbers them: 1 left, 2 right, 4 middle,
   // which is how pointer events number them too. A press that gives the
   // screen the focus is only that: the program sees neither it nor its
   // release.
   function pointer(e) {
+    if (e.pointerType === 'touch' && finger(e)) return;
     if (e.type === 'pointerdown') {
       touch = e.pointerType === 'touch';
       last_x = e.clientX;
@@ -146,9 +244,16 @@ var page = (function () {
     track(e);
     const x = Math.floor(fx), y = Math.floor(fy);
     const now = e.type === 'pointerup' || e.type === 'pointercancel' ? 0 : e.buttons & 7;
+    if (e.type === 'pointerdown' && touch && !relative && x >= plot_left)
+      kept = {events: [], timer: setTimeout(let_go, hold_ms)};
+    send_pointer(e, x, y, now);
+    if (kept && !now) let_go();
+  }
+
+  function send_pointer(e, x, y, now) {
     if (focusing) {
       if (!now) focusing = false;
-      push(page_event.pointer_move, x, y, 0);
+      send(page_event.pointer_move, x, y, 0);
       return;
     }
     // A pan follows one finger, and its lift is the click that ends it.
@@ -165,9 +270,9 @@ var page = (function () {
     }
     const down = now & ~held, up = held & ~now;
     held = now;
-    if (down) push(page_event.button_down, x, y, down);
-    if (up) push(page_event.button_up, x, y, up);
-    if (!down && !up) push(page_event.pointer_move, x, y, 0);
+    if (down) send(page_event.button_down, x, y, down);
+    if (up) send(page_event.button_up, x, y, up);
+    if (!down && !up) send(page_event.pointer_move, x, y, 0);
   }
 
   function modifiers(e) {
@@ -405,6 +510,18 @@ var page = (function () {
     warn(on) {
       if (on) window.addEventListener('beforeunload', ask_before_leaving);
       else window.removeEventListener('beforeunload', ask_before_leaving);
+    },
+    // A file put in the directory, for the program to load as it loads a
+    // file dropped on the window: it may ask first, so the screen takes the
+    // focus, unless the program reads text, which the load waits for.
+    load(name) {
+      if (over) return;
+      drops.push(name);
+      push(page_event.file_drop, 0, 0, 0);
+      if (!reading) canvas.focus();
+    },
+    take_drop() {
+      return drops.shift() || '';
     },
     take_event(out) {
       const e = events.shift();

@@ -14,6 +14,7 @@ enum page_event_kind {
     shortcut_key = 5,
     wheel_turn = 6,
     key_up = 7,
+    file_drop = 8,
 };
 
 struct page_event_name {
@@ -31,6 +32,9 @@ constexpr page_event_name page_events[] = {
     {shortcut_key, "shortcut_key"},
     {wheel_turn, "wheel_turn"},  // x, y, the notches, positive away from the user
     {key_up, "key_up"},          // a key let go, outside a text entry
+    // A file the page put in the directory for the program to load, as a
+    // drop on the window is; its name is page.take_drop()'s.
+    {file_drop, "file_drop"},
 };
 
 }  // namespace sagix
