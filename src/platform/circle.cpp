@@ -23,17 +23,6 @@ long long circle_y(long long r, long long t) {
     return y;
 }
 
-void plot8(long long cx, long long cy, long long t, long long y, std::uint8_t c) {
-    plot(cx + t, cy + y, c);
-    plot(cx - t, cy + y, c);
-    plot(cx + t, cy - y, c);
-    plot(cx - t, cy - y, c);
-    plot(cx + y, cy + t, c);
-    plot(cx - y, cy + t, c);
-    plot(cx + y, cy - t, c);
-    plot(cx - y, cy - t, c);
-}
-
 // Calls point(t, y) for every step of the midpoint circle of radius r: the
 // octant from the top of the circle down to its diagonal.
 template <class Point>
@@ -51,8 +40,61 @@ void midpoint_steps(long long r, Point point) {
     }
 }
 
-// The eight octant points of every step, for a circle wholly inside the clip.
-void circle_inside(int cx, int cy, int r, std::uint8_t c) {
+// The eight octant points of a step, each tested against the clip: a point
+// is inside when its distances from the clip's left and top edges, taken
+// unsigned, are at most the clip's width and height.
+struct clipped_points {
+    std::uint8_t c;
+    long long cx, cy;
+    unsigned long long w = static_cast<unsigned long long>(clip.r - clip.l);
+    unsigned long long h = static_cast<unsigned long long>(clip.b - clip.t);
+
+    void put(long long x, long long y) const {
+        if (static_cast<unsigned long long>(x - clip.l) <= w &&
+            static_cast<unsigned long long>(y - clip.t) <= h)
+            fb[y][x] = c;
+    }
+    void operator()(long long t, long long y) const {
+        put(cx + t, cy + y), put(cx - t, cy + y), put(cx + t, cy - y), put(cx - t, cy - y);
+        put(cx + y, cy + t), put(cx - y, cy + t), put(cx + y, cy - t), put(cx - y, cy - t);
+    }
+};
+
+// The pixels of a circle of the last radius an arrow drew, as offsets from
+// the centre: a plot's arrows share one radius. Points that two octants
+// share are kept once; within one circle the colour is the same, so the
+// pixels are.
+struct ring {
+    int radius = -1;
+    int count = 0;
+    int off[8 * (screen_h / 2 + 2)];  // a circle inside the screen has r < 240
+};
+ring last_ring;
+
+const ring& ring_of(int r) {
+    ring& g = last_ring;
+    if (g.radius == r) return g;
+    g.radius = r;
+    g.count = 0;
+    midpoint_steps(r, [&](long long t, long long oy) {
+        const int a = static_cast<int>(t), b = static_cast<int>(oy);
+        const int points[8] = {b * screen_w + a,  b * screen_w - a, -b * screen_w + a,
+                               -b * screen_w - a, a * screen_w + b, a * screen_w - b,
+                               -a * screen_w + b, -a * screen_w - b};
+        // At t = 0 points 1, 3, 6 and 7 repeat 0, 2, 4 and 5; at t = oy the
+        // last four repeat the first four.
+        for (int k = 0; k < 8; ++k) {
+            if (t == 0 && (k == 1 || k == 3 || k == 6 || k == 7)) continue;
+            if (t == oy && k >= 4) continue;
+            g.off[g.count++] = points[k];
+        }
+    });
+    return g;
+}
+
+}  // namespace
+
+void raster::circle_inside(int cx, int cy, int r, std::uint8_t c) {
     std::uint8_t* const centre = pixels() + cy * screen_w + cx;
     midpoint_steps(r, [&](long long t, long long oy) {
         const long long rt = t * screen_w, ry = oy * screen_w;
@@ -67,19 +109,17 @@ void circle_inside(int cx, int cy, int r, std::uint8_t c) {
     });
 }
 
-}  // namespace
+void raster::ring_inside(int cx, int cy, int r, std::uint8_t c) {
+    std::uint8_t* const centre = pixels() + cy * screen_w + cx;
+    const ring& g = ring_of(r);
+#pragma GCC unroll 4
+    for (int k = 0; k < g.count; ++k) centre[g.off[k]] = c;
+}
 
-void circle(int x, int y, int radius) {
-    const std::uint8_t c = low4(draw_colour);
-    if (hook) hook->circle(x, y, radius, c, clip_now());
-    if (radius < 0) return;
-    const long long cx = x, cy = y, r = radius;
-    if (cx + r < clip.l || cx - r > clip.r || cy + r < clip.t || cy - r > clip.b) return;
-    touch(cy - r, cy + r);
-    if (cx - r >= clip.l && cx + r <= clip.r && cy - r >= clip.t && cy + r <= clip.b)
-        return circle_inside(x, y, radius, c);
-    if (r <= 1024)
-        return midpoint_steps(r, [&](long long t, long long oy) { plot8(cx, cy, t, oy, c); });
+void raster::circle_clipped(long long cx, long long cy, long long r, std::uint8_t c) {
+    if (clip.l > clip.r || clip.t > clip.b) return;
+    const clipped_points points{c, cx, cy};
+    if (r <= 1024) return midpoint_steps(r, points);
     // A large circle crosses the clip on few columns and rows: visit only the
     // octant steps whose points can land there.
     const long long ranges[4][2] = {{clip.l - cx, clip.r - cx},
@@ -91,9 +131,21 @@ void circle(int x, int y, int radius) {
         for (long long t = lo; t <= hi; ++t) {
             const long long oy = circle_y(r, t);
             if (t > oy) break;
-            plot8(cx, cy, t, oy, c);
+            points(t, oy);
         }
     }
+}
+
+void circle(int x, int y, int radius) {
+    const std::uint8_t c = low4(draw_colour);
+    if (hook) hook->circle(x, y, radius, c, clip_now());
+    if (radius < 0) return;
+    const long long cx = x, cy = y, r = radius;
+    if (cx + r < clip.l || cx - r > clip.r || cy + r < clip.t || cy - r > clip.b) return;
+    touch(cy - r, cy + r);
+    if (cx - r >= clip.l && cx + r <= clip.r && cy - r >= clip.t && cy + r <= clip.b)
+        return circle_inside(x, y, radius, c);
+    circle_clipped(cx, cy, r, c);
 }
 
 }  // namespace sagix

@@ -24,7 +24,9 @@ struct MouseState {
 int mouse_reset();
 void mouse_show();
 void mouse_hide();
-MouseState mouse_read();
+// A reading waits for the pointer to change, a button held still as one up,
+// but returns by ticks() == due when due is not -1 (a repeat that is due).
+MouseState mouse_read(long long due = -1);
 // A reading for the position alone: it takes no press or release, which stay
 // for mouse_read, and gives the buttons of the last reading.
 MouseState mouse_position();

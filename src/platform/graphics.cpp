@@ -103,6 +103,11 @@ void clip_to_screen() {
     clip = {0, 0, screen_w - 1, screen_h - 1};
 }
 
+bool may_show(double l, double t, double r, double b) {
+    if (hook) return true;
+    return !(r < clip.l || l > clip.r || b < clip.t || t > clip.b);
+}
+
 void bar(int l, int t, int r, int b) {
     if (hook) hook->bar(l, t, r, b, low4(fill_colour), clip_now());
     if (l > r) std::swap(l, r);

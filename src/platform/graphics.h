@@ -41,6 +41,23 @@ void bar(int l, int t, int r, int b);
 void line(int x1, int y1, int x2, int y2);
 void rectangle(int l, int t, int r, int b);
 void circle(int x, int y, int radius);
+
+// The device coordinates of a drawn arrow.
+struct arrow_ends {
+    int sx, sy;          // the start
+    bool circle;         // spoint is 1
+    int radius;          // of the start circle
+    int tx, ty;          // the tip
+    int ax, ay, bx, by;  // far ends of the strokes at a + half_angle and a - half_angle
+    bool operator==(const arrow_ends&) const = default;
+};
+
+// An arrow as one figure: the start circle when it has one, the shaft from
+// the start to the tip, then the strokes from the tip to (ax, ay) and to
+// (bx, by). The same pixels as those circle and line calls one after the
+// other, and a listener hears it as those calls between begin_figure and
+// end_figure.
+void arrow(const arrow_ends& e);
 void outtextxy(int x, int y, const char* s);
 int textwidth(const char* s);  // 8 pixels a character
 
@@ -50,6 +67,11 @@ int textwidth(const char* s);  // 8 pixels a character
 // to the screen. Reads (getpixel, getimage) are not clipped.
 void set_clip(int l, int t, int r, int b);
 void clip_to_screen();  // the start state, which clear_device also restores
+
+// Whether drawing that stays inside the box x in [l, r], y in [t, b] can
+// change a pixel or be heard: false only while no listener is set and the
+// box misses the clip rectangle. A NaN bound rules nothing out.
+bool may_show(double l, double t, double r, double b);
 
 int getpixel(int x, int y);  // 0..15; 0 off the screen
 void putpixel(int x, int y, int c);

@@ -18,10 +18,16 @@ namespace {
 
 __extension__ typedef __int128 wide;
 
-long long floor_div(wide a, long long b) {
-    wide q = a / b;
+template <class T>
+T floor_div(T a, T b) {
+    T q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return static_cast<long long>(q);
+    return q;
+}
+
+template <class T>
+T ceil_div(T a, T b) {
+    return -floor_div(-a, b);
 }
 
 // The clip rectangle's range along the major (a) and the minor (b) axis.
@@ -31,34 +37,62 @@ struct axes {
     long long b_min = x_major ? clip.t : clip.l, b_max = x_major ? clip.b : clip.r;
 };
 
+// The part of a walk that lies in the clip: its first and last steps, the
+// minor offset at the first and the remainder of its numerator.
+struct visible {
+    long long lo, hi, b, rem;
+};
+
+// Steps lo..hi narrowed to those whose minor offset floor((2 t db + da) /
+// 2 da) lies in m_lo..m_hi; T holds 2 da (|m| + 1) and 2 |db| hi.
+template <class T>
+visible narrow(T lo, T hi, T da, T db, T m_lo, T m_hi) {
+    const T two_da = 2 * da, two_db = 2 * db;
+    const T low = two_da * m_lo - da, high = two_da * (m_hi + 1) - da - 1;
+    if (db > 0) {
+        lo = std::max(lo, ceil_div(low, two_db));
+        hi = std::min(hi, floor_div(high, two_db));
+    } else if (db < 0) {
+        lo = std::max(lo, ceil_div(high, two_db));
+        hi = std::min(hi, floor_div(low, two_db));
+    } else if (m_lo > 0 || m_hi < 0) {
+        return {0, -1, 0, 0};
+    }
+    if (lo > hi) return {0, -1, 0, 0};
+    const T num = two_db * lo + da, b = floor_div(num, two_da);
+    return {static_cast<long long>(lo), static_cast<long long>(hi), static_cast<long long>(b),
+            static_cast<long long>(num - b * two_da)};
+}
+
 // Walks a line along its major axis a (a1 < a2, |db| <= da). The minor
 // coordinate at step t is b1 + floor((2 t db + da) / 2 da): the integer
-// Bresenham line, started directly at the first visible major position.
+// Bresenham line. It moves one way only, so the steps whose pixels lie in
+// the clip form one range, solved for once; only that range is walked, with
+// no test per pixel. The walk keeps q = the numerator's remainder, mirrored
+// for a falling line, so that either way a minor step is q passing 2 da.
 template <bool x_major>
 void walk(long long a1, long long b1, long long a2, long long da, long long db, std::uint8_t c) {
     const axes<x_major> in;
-    const long long lo = std::max(a1, in.a_min), hi = std::min(a2, in.a_max);
-    if (lo > hi) return;
-    const wide num = static_cast<wide>(2) * (lo - a1) * db + da;
-    long long b = b1 + floor_div(num, 2 * da);
-    long long rem = static_cast<long long>(num - static_cast<wide>(b - b1) * (2 * da));
-    for (long long a = lo; a <= hi; ++a) {
-        if (b >= in.b_min && b <= in.b_max) {
-            if (x_major)
-                fb[b][a] = c;
-            else
-                fb[a][b] = c;
-        } else if ((db > 0 && b > in.b_max) || (db < 0 && b < in.b_min)) {
-            return;  // moving away from the clip
-        }
-        rem += 2 * db;
-        if (rem >= 2 * da) {
-            rem -= 2 * da;
-            ++b;
-        } else if (rem < 0) {
-            rem += 2 * da;
-            --b;
-        }
+    const long long lo = std::max(a1, in.a_min) - a1, hi = std::min(a2, in.a_max) - a1;
+    const long long m_lo = in.b_min - b1, m_hi = in.b_max - b1;
+    // Most lines are short enough for 64-bit sums.
+    constexpr long long small = 1LL << 30;
+    const visible v = da < small && std::llabs(m_lo) < small && std::llabs(m_hi) < small
+                          ? narrow<long long>(lo, hi, da, db, m_lo, m_hi)
+                          : narrow<wide>(lo, hi, da, db, m_lo, m_hi);
+    if (v.lo > v.hi) return;
+    const long long wrap = 2 * da, climb = 2 * std::llabs(db);
+    long long q = db < 0 ? wrap - 1 - v.rem : v.rem;
+    const long long step_a = x_major ? 1 : screen_w, unit_b = x_major ? screen_w : 1;
+    const long long step_ab = step_a + (db < 0 ? -unit_b : unit_b);
+    const long long a = a1 + v.lo, b = b1 + v.b;
+    std::uint8_t* p = pixels() + (x_major ? b * screen_w + a : a * screen_w + b);
+    for (long long k = v.hi - v.lo; k >= 0; --k) {
+        *p = c;
+        q += climb;
+        const bool carry = q >= wrap;
+        q -= carry ? wrap : 0;
+        p += carry ? step_ab : step_a;
     }
 }
 
@@ -104,37 +138,61 @@ slope slope_of(int da, int db) {
             falls ? 0x7FFFFFFFu : 0x80000000u};
 }
 
-// count pixels from the framebuffer offset off, each step_a on from the last
-// and step_b more where the fraction carries. Every one lies on the screen.
-void run(int off, std::uint32_t frac, std::uint32_t step, int step_a, int step_b, int count,
-         std::uint8_t c) {
-    std::uint8_t* const px = pixels();
+// A line mostly across: count pixels from p, each one column on from the
+// last and a row more, step_b, where the fraction carries.
+void run_across(std::uint8_t* p, slope s, std::ptrdiff_t step_b, int count, std::uint8_t c) {
+    std::uint32_t frac = s.frac0;
 #pragma GCC unroll 4
     for (int k = 0; k < count; ++k) {
-        px[off] = c;
-        const std::uint32_t next = frac + step;
-        off += next < frac ? step_a + step_b : step_a;
+        *p = c;
+        const std::uint32_t next = frac + s.step;
+        p += next < frac ? 1 + step_b : 1;
         frac = next;
     }
 }
 
-// A line whose ends both lie on the screen, so every pixel does. One loop
-// serves all eight directions, chosen by selects rather than branches.
-void walk_inside(int x1, int y1, int x2, int y2, std::uint8_t c) {
+// A line mostly down: each pixel a row below the last, and a column aside
+// where the fraction carries. The fraction rides below the offset in one
+// 64-bit sum, so that its carry moves the offset by the column itself; a
+// line falling to the left keeps the complement of the fraction, whose
+// borrow moves it back.
+void run_down(std::uint32_t off, slope s, bool left, int count, std::uint8_t c) {
+    std::uint8_t* const px = pixels();
+    constexpr std::uint64_t row = std::uint64_t{screen_w} << 32;
+    std::uint64_t sum = std::uint64_t{off} << 32 | (left ? ~s.frac0 : s.frac0);
+    const std::uint64_t step = left ? row - s.step : row + s.step;
+#pragma GCC unroll 4
+    for (int k = 0; k < count; ++k) {
+        px[sum >> 32] = c;
+        sum += step;
+    }
+}
+
+}  // namespace
+
+// A line whose ends both lie on the screen, so every pixel does. It is
+// walked from the end with the smaller major coordinate, as walk does.
+void raster::line_inside(int x1, int y1, int x2, int y2, std::uint8_t c) {
     const int dx = x2 - x1, dy = y2 - y1;
     const bool x_major = std::abs(dx) >= std::abs(dy);
     const int major = x_major ? dx : dy, minor = x_major ? dy : dx;
-    const bool back = major < 0;  // walk from the far end, as walk does
+    const bool back = major < 0;
     const int da = back ? -major : major, db = back ? -minor : minor;
-    const int unit_b = x_major ? screen_w : 1;
     const slope s = slope_of(da, db);
-    run((back ? y2 : y1) * screen_w + (back ? x2 : x1), s.frac0, s.step, x_major ? 1 : screen_w,
-        db < 0 ? -unit_b : unit_b, da + 1, c);
+    const int off = (back ? y2 : y1) * screen_w + (back ? x2 : x1);
+    if (x_major)
+        run_across(pixels() + off, s, db < 0 ? -screen_w : screen_w, da + 1, c);
+    else
+        run_down(static_cast<std::uint32_t>(off), s, db < 0, da + 1, c);
 }
 
-// Any line, clipped as it is walked. Kept out of line so that
+// Any line, cut to its part in the clip. Kept out of line so that
 // the common case above does not pay for its registers.
-[[gnu::noinline]] void line_clipped(int x1, int y1, int x2, int y2, std::uint8_t c) {
+[[gnu::noinline]] void raster::line_clipped(int x1, int y1, int x2, int y2, std::uint8_t c) {
+    // A line lies within the box of its ends.
+    if (std::max(x1, x2) < clip.l || std::min(x1, x2) > clip.r || std::max(y1, y2) < clip.t ||
+        std::min(y1, y2) > clip.b)
+        return;
     long long ax = x1, ay = y1, bx = x2, by = y2;
     if (std::llabs(bx - ax) >= std::llabs(by - ay)) {
         if (bx < ax) std::swap(ax, bx), std::swap(ay, by);
@@ -152,14 +210,12 @@ void walk_inside(int x1, int y1, int x2, int y2, std::uint8_t c) {
     }
 }
 
-}  // namespace
-
 void line(int x1, int y1, int x2, int y2) {
     const std::uint8_t c = low4(draw_colour);
     if (hook) hook->line(x1, y1, x2, y2, c, clip_now());
     touch(std::min(y1, y2), std::max(y1, y2));
     if (in_clip(x1, y1) && in_clip(x2, y2) && y1 != y2)
-        walk_inside(x1, y1, x2, y2, c);
+        line_inside(x1, y1, x2, y2, c);
     else
         line_clipped(x1, y1, x2, y2, c);
 }

@@ -4,6 +4,7 @@
 // coordinates are not all finite ints is not drawn at all.
 #include "plot/arrow_ends.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -77,6 +78,19 @@ placed radial_arrow(float x1, float y1) {
             radial_half,
             radial_cos,
             radial_sin};
+}
+
+// The shaft and the strokes reach |r| veclen + |head| from the start, the
+// circle |circle_radius| from its truncation. Truncation moves a point by
+// less than a pixel, the start's by another, and the float tip of the trig
+// way by a 2^-24 of its size; the box is wider by all of that.
+arrow_box box_of(const placed& p, float u, float v) {
+    const double x1 = p.x1, y1 = p.y1;
+    const double lines =
+        std::fabs(static_cast<double>(length_px(norm(u, v))) * veclen) + std::fabs(p.head);
+    const double size = std::fabs(x1) + std::fabs(y1) + lines;
+    const double reach = std::max(lines, std::fabs(p.circle_radius)) + 2 + size * 0x1p-20;
+    return {x1 - reach, y1 - reach, x1 + reach, y1 + reach};
 }
 
 // Every device coordinate is worked out before anything is drawn, so that an

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "platform/graphics.h"  // arrow_ends
+
 namespace sagix {
 
 // How one mode shapes its arrow around the start point on the screen.
@@ -19,15 +21,12 @@ struct placed {
 placed plane_arrow(float x1, float y1);   // as ok draws it: start in data units
 placed radial_arrow(float x1, float y1);  // as okr: start as offsets from (400, 240)
 
-// The device coordinates of a drawn arrow.
-struct arrow_ends {
-    int sx, sy;          // the start
-    bool circle;         // spoint is 1
-    int radius;          // of the start circle
-    int tx, ty;          // the tip
-    int ax, ay, bx, by;  // far ends of the strokes at a + half_angle and a - half_angle
-    bool operator==(const arrow_ends&) const = default;
+// A box, x in [l, r] and y in [t, b], that holds every pixel the arrow can
+// draw, found without working out its ends.
+struct arrow_box {
+    double l, t, r, b;
 };
+arrow_box box_of(const placed& p, float u, float v);
 
 // The arrow's ends, or nothing when it is not drawn.
 std::optional<arrow_ends> arrow_ends_of(const placed& p, float u, float v);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/draw_hook.h"
 #include "platform/graphics.h"
 #include "plot/arrow_ends.h"
 #include "state/state.h"
@@ -17,26 +16,26 @@ constexpr double pi = 3.141592653589793;
 constexpr float pi_f = 3.1415927410125732f;
 constexpr float half_pi_f = 1.5707963705062866f;
 
-// One figure for the device's listener: a vector picture holds each arrow
-// as one shape.
 void draw(const std::optional<arrow_ends>& e) {
-    if (!e) return;
-    begin_figure();
-    if (e->circle) circle(e->sx, e->sy, e->radius);
-    line(e->sx, e->sy, e->tx, e->ty);
-    line(e->tx, e->ty, e->ax, e->ay);
-    line(e->tx, e->ty, e->bx, e->by);
-    end_figure();
+    if (e) arrow(*e);
+}
+
+// An arrow wholly outside the clip is left before its ends are worked out:
+// many of a zoomed view's records lie off the screen.
+void draw(const placed& p, float u, float v) {
+    const arrow_box box = box_of(p, u, v);
+    if (!may_show(box.l, box.t, box.r, box.b)) return;
+    draw(arrow_ends_of(p, u, v));
 }
 
 }  // namespace
 
 void ok(float x1, float y1, float u, float v) {
-    draw(arrow_ends_of(plane_arrow(x1, y1), u, v));
+    draw(plane_arrow(x1, y1), u, v);
 }
 
 void okr(float x1, float y1, float u, float v) {
-    draw(arrow_ends_of(radial_arrow(x1, y1), u, v));
+    draw(radial_arrow(x1, y1), u, v);
 }
 
 float alfa(float u, float v) {

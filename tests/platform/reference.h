@@ -4,6 +4,7 @@
 // pixels.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -44,6 +45,35 @@ inline void reference_line(canvas& c, long long x1, long long y1, long long x2, 
             d -= 2 * da;
         }
         d += 2 * db;
+    }
+}
+
+// The same line in closed form, for ends too far apart to walk: on each
+// major coordinate a the minor one is b1 + floor((2 (a - a1) db + da) /
+// 2 da), counted from the end with the smaller major coordinate; only the
+// major coordinates of the clip are visited.
+inline void reference_far_line(canvas& c, long long x1, long long y1, long long x2, long long y2) {
+    __extension__ typedef __int128 wide;
+    const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
+    long long a1 = steep ? y1 : x1, b1 = steep ? x1 : y1;
+    long long a2 = steep ? y2 : x2, b2 = steep ? x2 : y2;
+    if (a1 > a2) std::swap(a1, a2), std::swap(b1, b2);
+    const long long da = a2 - a1, db = b2 - b1;
+    const long long lo = std::max<long long>(a1, steep ? c.clip.t : c.clip.l);
+    const long long hi = std::min<long long>(a2, steep ? c.clip.b : c.clip.r);
+    for (long long a = lo; a <= hi; ++a) {
+        long long b = b1;
+        if (da > 0) {
+            const wide num = static_cast<wide>(2) * (a - a1) * db + da,
+                       den = static_cast<wide>(2) * da;
+            wide q = num / den;
+            if (num % den != 0 && num < 0) --q;
+            b += static_cast<long long>(q);
+        }
+        if (steep)
+            c.put(b, a);
+        else
+            c.put(a, b);
     }
 }
 

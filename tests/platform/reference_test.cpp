@@ -2,6 +2,7 @@
 // reference.h, over lines in every octant through every edge and corner of the
 // screen and of clip rectangles, degenerate and very long ones, and circles
 // cut by each edge.
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -131,6 +132,47 @@ TEST_F(Reference, DegenerateAndVeryLongLines) {
             EXPECT_TRUE(matches(want)) << describe(s, c);
         }
     }
+}
+
+// Lines between ends near the ends of the int range, whose sums need more
+// than 64 bits, against the closed form; the closed form itself first
+// against the walked reference on lines short enough to walk.
+TEST_F(Reference, LinesAcrossTheWholeIntRange) {
+    for (const test::rect& c : clips)
+        for (const segment& s : lines_through_edges(c)) {
+            test::canvas walked{c}, closed{c};
+            test::reference_line(walked, s.x1, s.y1, s.x2, s.y2);
+            test::reference_far_line(closed, s.x1, s.y1, s.x2, s.y2);
+            ASSERT_EQ(walked.px, closed.px) << describe(s, c);
+        }
+    const int lo = INT_MIN, hi = INT_MAX;
+    const segment table[] = {
+        {lo, 5, hi, 400},
+        {5, lo, 400, hi},
+        {lo, lo, hi, hi},
+        {hi, lo, lo, hi},
+        {lo, 240, hi, 241},
+        {320, lo, 321, hi},
+        {lo, hi, hi, lo + 7},
+        {-2000000000, 0, 640, 480},
+        {160, 0, 2000000000, 1500000000},
+        {lo, 100, 400, 101},
+        {hi, 479, 0, 478},
+        {lo + 1, -3, hi - 1, 2},
+        {-1500000000, 1000000000, 1500000000, -1000000000},
+    };
+    for (const test::rect& c : clips)
+        for (const segment& s : table)
+            for (const bool reversed : {false, true}) {
+                use_clip(c);
+                if (reversed)
+                    line(s.x2, s.y2, s.x1, s.y1);
+                else
+                    line(s.x1, s.y1, s.x2, s.y2);
+                test::canvas want{c};
+                test::reference_far_line(want, s.x1, s.y1, s.x2, s.y2);
+                ASSERT_TRUE(matches(want)) << describe(s, c) << (reversed ? ", reversed" : "");
+            }
 }
 
 // Lines with both ends on the screen take a path of their own; every length

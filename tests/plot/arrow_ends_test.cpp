@@ -184,6 +184,38 @@ TEST_F(ArrowEnds, BenchmarkFieldMatchesTheReference) {
     EXPECT_GT(t.sure, t.arrows * 99 / 100);
 }
 
+// Every pixel a drawn arrow can reach lies in its box: the ends of its
+// strokes and the extent of its circle, over every record and view.
+TEST_F(ArrowEnds, BoxHoldsEveryEndAndTheCircle) {
+    std::vector<std::array<float, 4>> records = lattice_records();
+    for (const auto& rec : random_records(5, 20000)) records.push_back(rec);
+    for (const auto& rec : field_records()) records.push_back(rec);
+    long drawn = 0;
+    for (const view& w : views) {
+        set_view(w);
+        for (bool radial : {false, true}) {
+            for (const auto& rec : records) {
+                const auto e = reference(radial, rec[0], rec[1], rec[2], rec[3]);
+                if (!e) continue;
+                ++drawn;
+                const arrow_box b = box_of(place(radial, rec[0], rec[1]), rec[2], rec[3]);
+                const double r = e->circle && e->radius > 0 ? e->radius : 0;
+                const double xs[] = {e->sx - r, e->sx + r, double(e->tx), double(e->ax),
+                                     double(e->bx)};
+                const double ys[] = {e->sy - r, e->sy + r, double(e->ty), double(e->ay),
+                                     double(e->by)};
+                for (const double px : xs)
+                    ASSERT_FALSE(px < b.l || px > b.r) << radial << " " << rec[0] << " " << rec[1]
+                                                       << " " << rec[2] << " " << rec[3];
+                for (const double py : ys)
+                    ASSERT_FALSE(py < b.t || py > b.b) << radial << " " << rec[0] << " " << rec[1]
+                                                       << " " << rec[2] << " " << rec[3];
+            }
+        }
+    }
+    EXPECT_GT(drawn, 100000);
+}
+
 // Pixels: disp_q over the benchmark field and a random one against the
 // reference's ends drawn with the primitives, inside the plot area, and the
 // same info panel, both modes, two views.

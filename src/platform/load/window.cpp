@@ -65,8 +65,8 @@ void mouse_hide() {
     if (loaded) loaded->mouse_hide();
 }
 
-MouseState mouse_read() {
-    return window().mouse_read();
+MouseState mouse_read(long long due) {
+    return window().mouse_read(due);
 }
 
 MouseState mouse_position() {
