@@ -46,14 +46,14 @@ void pack_eight(const std::uint8_t* from, png_bytep to) {
 
 }  // namespace
 
-bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours) {
+bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours, std::size_t stride) {
     // Two pixels a byte, the left one in the high bits, as the file keeps them.
     const std::size_t uw = static_cast<std::size_t>(w), row_bytes = (uw + 1) / 2;
     std::vector<png_byte> rows(row_bytes * static_cast<std::size_t>(h));
     std::vector<png_bytep> row_at(static_cast<std::size_t>(h));
     for (std::size_t py = 0; py < row_at.size(); ++py) {
         png_bytep row = row_at[py] = rows.data() + py * row_bytes;
-        const std::uint8_t* from = colours + py * uw;
+        const std::uint8_t* from = colours + py * stride;
         std::size_t px = 0;
         for (; px + 8 <= uw; px += 8) pack_eight(from + px, row + px / 2);
         for (; px + 1 < uw; px += 2)
