@@ -86,6 +86,16 @@ void stream_text::skip_blanks() {
 }
 
 void stream_text::skip_white_space() {
+    // No white space, or the one blank or line end between two numbers.
+    if (pos_ + 1 < text_.size()) {
+        const auto c = static_cast<unsigned char>(text_[pos_]);
+        if (!is_space(c)) return;
+        if (!is_space(static_cast<unsigned char>(text_[pos_ + 1]))) {
+            if (c == '\n') ++line_, blank_ = true;
+            ++pos_;
+            return;
+        }
+    }
     while (true) {
         std::size_t to = pos_;
         to = past_white_space(text_, to);
