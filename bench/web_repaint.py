@@ -11,7 +11,7 @@ on Chromium's cores.
                                [build/bench/sagix_bench] [build-web]
 
 LIST is as taskset takes it ("2-4" or "2,3,4"). By default the native core is
-the second core this process may use and Chromium has the next three. Each
+the second core this process may use and Chromium has the three after it. Each
 figure is the median of the rounds with the fastest and slowest round beside
 it; the ratio is taken round by round. The browser benchmark is built first
 (cmake --build build-web --target repaint_web); build-web comes from make
@@ -77,7 +77,8 @@ def main():
                         default=os.path.join(here, 'build', 'bench', 'sagix_bench'))
     parser.add_argument('page_dir', nargs='?', default=os.path.join(here, 'build-web'))
     args = parser.parse_args()
-    others = [c for c in allowed if c != args.native_core]
+    others = ([c for c in allowed if c > args.native_core] +
+              [c for c in allowed if c < args.native_core])
     cores = args.browser_cores or others[:3] or allowed
     if args.native_core in cores:
         print('warning: Chromium shares core %d with the native benchmark' % args.native_core)
