@@ -78,7 +78,8 @@ void toggle_full_screen();
 bool close_requested();
 void take_close_request();
 
-// Files dropped on the window, oldest first: drop_waiting says one is
+// Files dropped on the window (on the page: a file opened or dropped by
+// itself, or clicked in its list), oldest first: drop_waiting says one is
 // queued, take_drop gives its name and forgets it. A drop wakes a reading of
 // the mouse that waits, as a key does.
 bool drop_waiting();

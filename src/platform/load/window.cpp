@@ -20,13 +20,13 @@ const window_services* loaded = nullptr;
 std::string load_error;
 
 const window_services* try_load() {
-    static const bool tried = [] {
-        auto entry = reinterpret_cast<window_entry_type>(
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const auto entry = reinterpret_cast<window_entry_type>(
             module_entry(window_module, window_entry, load_error));
         if (entry) loaded = entry(&device);
-        return true;
-    }();
-    (void)tried;
+    }
     return loaded;
 }
 
