@@ -36,13 +36,27 @@ bool drawable(int k) {
 }
 
 // What the search needs of a drawable record that no scale or origin
-// changes, worked out once: its length in data units, the directions of its
-// head strokes, and in RADIAL the cos and sin of its angle.
+// changes, worked out once: its length in data units, in RADIAL the cos and
+// sin of its angle, and the directions of its head strokes, those only when
+// first needed and kept apart (few records need them: the table stays small
+// enough for memory the program has already touched).
 struct shape {
     int k;
+    int turned;  // the strokes' directions in turns, or -1
+    bool shown;  // at the current view: drawn at all
     double rho;
-    double cos_plus, sin_plus, cos_minus, sin_minus;
     double cos_y, sin_y;
+    double tx, ty;  // at the current view: where its tip is
+};
+
+struct strokes {
+    double cos_plus, sin_plus, cos_minus, sin_minus;
+};
+
+// The search's records, and the strokes of those that needed them.
+struct records {
+    std::vector<shape> all;
+    std::vector<strokes> turns;
 };
 
 // The record's length on the screen, as the glyphs test it against vmin.
@@ -61,7 +75,7 @@ placed place(const shape& r) {
 // Record k's shape, its head strokes aside.
 shape shape_of(int k) {
     const double du = u[k], dv = v[k];
-    shape r{k, std::sqrt(du * du + dv * dv), 0, 0, 0, 0, 1, 0};
+    shape r{k, -1, false, std::sqrt(du * du + dv * dv), 1, 0, 0, 0};
     if (pln_rad == 1) {
         const double a = y[k] * per_degree;
         r.cos_y = std::cos(a), r.sin_y = std::sin(a);
@@ -69,23 +83,28 @@ shape shape_of(int k) {
     return r;
 }
 
-// The drawable records, in their order, with their head strokes.
+// The drawable records, in their order.
 std::vector<shape> shapes() {
     std::vector<shape> all;
-    double half = 0;
-    for (int k = 1; k + 1 < n && k < slots; ++k) {
-        if (!drawable(k)) continue;
-        shape r = shape_of(k);
-        if (all.empty()) half = place(r).half_angle;
-        const double a = std::atan2(double{v[k]}, double{u[k]});
-        r.cos_plus = std::cos(a + half), r.sin_plus = std::sin(a + half);
-        r.cos_minus = std::cos(a - half), r.sin_minus = std::sin(a - half);
-        all.push_back(r);
-    }
+    all.reserve(static_cast<std::size_t>(std::min(n, slots)));
+    for (int k = 1; k + 1 < n && k < slots; ++k)
+        if (drawable(k)) all.push_back(shape_of(k));
     return all;
 }
 
-// The screen box of everything record k draws, for the current view.
+const strokes& turn(std::vector<strokes>& turns, shape& r, double half) {
+    if (r.turned < 0) {
+        const double a = std::atan2(double{v[r.k]}, double{u[r.k]});
+        r.turned = static_cast<int>(turns.size());
+        turns.push_back(
+            {std::cos(a + half), std::sin(a + half), std::cos(a - half), std::sin(a - half)});
+    }
+    return turns[static_cast<std::size_t>(r.turned)];
+}
+
+// The screen box of everything the records draw, for the current view. A
+// point that is not a number changes nothing, so the box is the least and
+// the greatest of the others, in whatever order they come.
 struct extent {
     double x1 = INFINITY, y1 = INFINITY, x2 = -INFINITY, y2 = -INFINITY;
     void add(double px, double py) {
@@ -93,26 +112,49 @@ struct extent {
         y1 = std::min(y1, py), y2 = std::max(y2, py);
     }
     bool empty() const { return !(x1 <= x2); }
+    bool holds(double px, double py, double reach) const {
+        return px - reach > x1 && px + reach < x2 && py - reach > y1 && py + reach < y2;
+    }
 };
 
-void add_record(extent& e, const shape& sh) {
+// The record's start circle and tip, kept for its head.
+void add_body(extent& e, shape& sh) {
     const placed p = place(sh);
     const double du = u[sh.k], dv = v[sh.k], rho = sh.rho;
     const double len = rho * zoom * veclen, c = du / rho, s = dv / rho;
-    const double tx = p.x1 + len * c, ty = p.y1 - len * s;
+    sh.tx = p.x1 + len * c, sh.ty = p.y1 - len * s;
     const double r = spoint == 1 ? p.circle_radius : 0;
     e.add(p.x1 - r, p.y1 - r);
     e.add(p.x1 + r, p.y1 + r);
-    e.add(tx, ty);
-    e.add(tx + p.head * sh.cos_plus, ty - p.head * sh.sin_plus);
-    e.add(tx + p.head * sh.cos_minus, ty - p.head * sh.sin_minus);
+    e.add(sh.tx, sh.ty);
+}
+
+// A stroke ends at the tip plus the head's length times a cos or sin, which
+// is at most 1 in size: rounded, its end lies between tip - |head| and tip +
+// |head| rounded, so a head wholly inside the box cannot change it.
+void add_head(extent& e, std::vector<strokes>& turns, shape& sh, const placed& p) {
+    if (e.holds(sh.tx, sh.ty, std::fabs(p.head))) return;
+    const strokes& d = turn(turns, sh, p.half_angle);
+    e.add(sh.tx + p.head * d.cos_plus, sh.ty - p.head * d.sin_plus);
+    e.add(sh.tx + p.head * d.cos_minus, sh.ty - p.head * d.sin_minus);
 }
 
 // The drawn records' box for the current view; empty when none is drawn.
-extent records_extent(const std::vector<shape>& all) {
+// The heads come after the bodies, against the box those make; every head
+// has the same length and angle, whatever its start.
+extent records_extent(records& drawn) {
     extent e;
-    for (const shape& r : all)
-        if (rho_pixels(r) > vmin) add_record(e, r);
+    const shape* first = nullptr;
+    for (shape& r : drawn.all) {
+        r.shown = rho_pixels(r) > vmin;
+        if (!r.shown) continue;
+        add_body(e, r);
+        if (!first) first = &r;
+    }
+    if (!first) return e;
+    const placed p = place(*first);
+    for (shape& r : drawn.all)
+        if (r.shown) add_head(e, drawn.turns, r, p);
     return e;
 }
 
@@ -174,7 +216,8 @@ bool place_extent(const extent& e) {
 }  // namespace
 
 void fit_records() {
-    const std::vector<shape> all = shapes();
+    records drawn{shapes(), {}};
+    const std::vector<shape>& all = drawn.all;
     if (all.empty()) return;
     const float held_zoom = zoom, held_sca = sca, held_grid = gridsize;
     const int held_x = orjx, held_y = orjy;
@@ -198,7 +241,7 @@ void fit_records() {
     for (int step = 0; step < max_steps && usable(s); ++step) {
         set_scale(s);
         set = true;
-        const extent e = records_extent(all);
+        const extent e = records_extent(drawn);
         if (!e.empty() && place_extent(e) && all_inside(all)) break;
         s = round_up(s * 1.02);
     }
