@@ -5,7 +5,9 @@
 #include "plot/arrow_ends.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/convert.h"
@@ -38,8 +40,37 @@ float length_px(double norm) {
     return static_cast<float>(norm * zoom);
 }
 
+// The sizes every arrow of a view shares, worked out again only when zoom,
+// sca or arsize has changed (their bits, so that a NaN is no trouble):
+// a repaint divides by sca once, not at every record.
+struct view_sizes {
+    std::uint32_t zoom_bits, sca_bits;
+    int arsize;
+    double margin;                       // the left margin
+    double plane_circle, plane_head;     // start circle radius and stroke length
+    double radial_circle, radial_head;
+};
+
+const view_sizes& sizes() {
+    static view_sizes w{0, 0, 0, 0, 0, 0, 0, 0};
+    static bool made = false;
+    const auto zb = std::bit_cast<std::uint32_t>(zoom), sb = std::bit_cast<std::uint32_t>(sca);
+    if (made && w.zoom_bits == zb && w.sca_bits == sb && w.arsize == arsize) return w;
+    const double z = zoom;
+    w = {zb,
+         sb,
+         arsize,
+         z * 5 / sca + 160,
+         arsize * 5.0 * z / sca,
+         arsize * (z / sca * 20),
+         2 * z / sca,
+         arsize * (z / sca)};
+    made = true;
+    return w;
+}
+
 double left_margin() {
-    return static_cast<double>(zoom) * 5 / sca + 160;
+    return sizes().margin;
 }
 
 std::optional<int> circle_radius(const placed& p) {
@@ -58,23 +89,23 @@ inline std::optional<int> sure_trunc(double q, double e) {
 }  // namespace
 
 placed plane_arrow(float x1, float y1) {
-    const double z = zoom;
+    const view_sizes& w = sizes();
     const screen_point start = data_to_screen(x1, y1);
     return {start.x,
             start.y,  // where the view places the start point
-            arsize * 5.0 * z / sca,
-            arsize * (z / sca * 20),
+            w.plane_circle,
+            w.plane_head,
             plane_half,
             plane_cos,
             plane_sin};
 }
 
 placed radial_arrow(float x1, float y1) {
-    const double z = zoom;
+    const view_sizes& w = sizes();
     return {static_cast<float>(400 + static_cast<double>(x1)),
             static_cast<float>(240 - static_cast<double>(y1)),
-            2 * z / sca,
-            arsize * (z / sca),
+            w.radial_circle,
+            w.radial_head,
             radial_half,
             radial_cos,
             radial_sin};
