@@ -46,8 +46,8 @@ float length_px(double norm) {
 struct view_sizes {
     std::uint32_t zoom_bits, sca_bits;
     int arsize;
-    double margin;                       // the left margin
-    double plane_circle, plane_head;     // start circle radius and stroke length
+    double margin;                    // the left margin
+    double plane_circle, plane_head;  // start circle radius and stroke length
     double radial_circle, radial_head;
 };
 
@@ -93,11 +93,7 @@ placed plane_arrow(float x1, float y1) {
     const screen_point start = data_to_screen(x1, y1);
     return {start.x,
             start.y,  // where the view places the start point
-            w.plane_circle,
-            w.plane_head,
-            plane_half,
-            plane_cos,
-            plane_sin};
+            w.plane_circle, w.plane_head, plane_half, plane_cos, plane_sin};
 }
 
 placed radial_arrow(float x1, float y1) {

@@ -1,7 +1,8 @@
-// A small table of the directions of recent angles, one slot for each
-// hash of an angle's bits; a slot holds the last angle that hashed there.
-// Only an angle of the same bits reads a slot, so every direction is the
-// one std::cos and std::sin give.
+// A small table of the directions of recent angles: each hash of an
+// angle's bits has two slots, holding the last two angles that hashed there,
+// so that two recurring angles of one hash do not push each other out. Only
+// an angle of the same bits reads a slot, so every direction is the one
+// std::cos and std::sin give.
 #include "plot/polar.h"
 
 #include <bit>
@@ -19,18 +20,27 @@ struct slot {
     bool filled;
     direction d;
 };
-slot slots_[256];
+struct pair {
+    slot way[2];
+    int older;  // the way the next new angle takes
+};
+pair table[128];
 
 }  // namespace
 
 direction direction_of(float angle) {
     const auto bits = std::bit_cast<std::uint32_t>(angle);
-    slot& at = slots_[(bits * 2654435761u) >> 24];
-    if (!at.filled || at.bits != bits) {
-        const double a = angle * per_degree;
-        at = {bits, true, {std::cos(a), std::sin(a)}};
-    }
-    return at.d;
+    pair& p = table[(bits * 2654435761u) >> 25];
+    for (int k = 0; k < 2; ++k)
+        if (p.way[k].filled && p.way[k].bits == bits) {
+            p.older = 1 - k;
+            return p.way[k].d;
+        }
+    const double a = angle * per_degree;
+    slot& s = p.way[p.older];
+    s = {bits, true, {std::cos(a), std::sin(a)}};
+    p.older = 1 - p.older;
+    return s.d;
 }
 
 }  // namespace sagix

@@ -24,8 +24,15 @@ TEST(Polar, DirectionsAreCosAndSinOfTheAngle) {
     std::vector<float> angles;
     for (int b = 0; b <= 43; ++b) angles.push_back(static_cast<float>(0.2 + 9.6 * b / 43));
     for (int k = -720; k <= 720; k += 15) angles.push_back(static_cast<float>(k));
-    const float odd[] = {0.0f, -0.0f, 1e-45f, 3e38f, -3e38f, std::numeric_limits<float>::infinity(),
-                         std::numeric_limits<float>::quiet_NaN(), 359.99997f, 1e7f};
+    const float odd[] = {0.0f,
+                         -0.0f,
+                         1e-45f,
+                         3e38f,
+                         -3e38f,
+                         std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN(),
+                         359.99997f,
+                         1e7f};
     angles.insert(angles.end(), std::begin(odd), std::end(odd));
     std::mt19937 gen(11);
     std::uniform_int_distribution<std::uint32_t> bits;
