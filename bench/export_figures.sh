@@ -6,14 +6,22 @@
 # formulas; every tool draws it as arrows from (x, y) along (u, v).
 # Medians of RUNS runs (default 20) of each, wall clock, process start
 # included (sagix --version alone shows what starting the program costs).
-# sagix's pictures are flushed to the disk as every file it writes; the
-# others' are not. gnuplot and Grace come from Debian's gnuplot-nox and grace.
+# sagix flushes every file it writes to the disk before it renames it into
+# place, and the directory after; the others flush nothing. So that the
+# figures compare the drawing and the writing, they are taken in a directory
+# in memory (/dev/shm), where a flush costs nothing; sagix's PNG is timed
+# once more in a directory on the disk ($TMPDIR, else /tmp), the cost of the
+# flushes being the difference. gnuplot and Grace come from Debian's
+# gnuplot-nox and grace.
 # Usage: bash bench/export_figures.sh BUILD/sagix [RUNS]
 set -eu
 bin=$(realpath "$1")
 runs=${2:-20}
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+memory=/dev/shm
+[ -d "$memory" ] && [ -w "$memory" ] || { echo "no /dev/shm to work in" >&2; exit 1; }
+dir=$(mktemp -d -p "$memory")
+disk=$(mktemp -d)
+trap 'rm -rf "$dir" "$disk"' EXIT
 cd "$dir"
 
 awk 'BEGIN {
@@ -48,6 +56,8 @@ gnuplot_png=$(median_ms gp png gnuplot.png)
 grace_png=$(median_ms gracebat -settype xyvmap field.txt -hdevice PNG -printfile grace.png -hardcopy)
 sagix_svg=$(median_ms "$bin" --export sagix.svg --fit field.txt)
 gnuplot_svg=$(median_ms gp svg gnuplot.svg)
+disk_png=$(median_ms "$bin" --export "$disk/sagix.png" --fit field.txt)
+cmp -s sagix.png "$disk/sagix.png" || { echo "the PNG on the disk differs" >&2; exit 1; }
 for f in sagix.png gnuplot.png grace.png sagix.svg gnuplot.svg; do
     [ -s "$f" ] || { echo "$f was not written" >&2; exit 1; }
 done
@@ -56,5 +66,6 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 echo "Process start alone (sagix --version): $start ms"
 echo "PNG: sagix $sagix_png ms, gnuplot $gnuplot_png ms ($(ratio "$gnuplot_png" "$sagix_png") x), gracebat $grace_png ms ($(ratio "$grace_png" "$sagix_png") x)"
 echo "SVG: sagix $sagix_svg ms, gnuplot $gnuplot_svg ms ($(ratio "$gnuplot_svg" "$sagix_svg") x)"
+echo "PNG flushed to the disk ($(df --output=fstype "$disk" | tail -n 1), $(dirname "$disk")): sagix $disk_png ms"
 echo "SVG bytes: sagix $(stat -c %s sagix.svg), gnuplot $(stat -c %s gnuplot.svg) ($(ratio "$(stat -c %s sagix.svg)" "$(stat -c %s gnuplot.svg)") x)"
 echo "PNG bytes: sagix $(stat -c %s sagix.png), gnuplot $(stat -c %s gnuplot.png), gracebat $(stat -c %s grace.png)"

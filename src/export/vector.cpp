@@ -246,12 +246,7 @@ class replay {
     void add_circle(double cx, double cy, long long r, const box& clip) {
         if (r < 0) return;
         if (r == 0) return add_line(cx, cy, cx, cy, clip);
-        if (r <= largest_arc) {
-            cairo_new_sub_path(cr_);
-            cairo_arc(cr_, cx - ox_, cy - oy_, static_cast<double>(r), 0, two_pi);
-            cairo_close_path(cr_);
-            return;
-        }
+        if (r <= largest_arc) return add_curves(cx - ox_, cy - oy_, static_cast<double>(r));
         // The arc seen from the centre between the clip's corners, in steps
         // whose chords stay within a tenth of a pixel of the circle.
         const double mid =
@@ -272,6 +267,27 @@ class replay {
             add_line(px, py, qx, qy, clip);
             px = qx, py = qy;
         }
+    }
+
+    // A circle as few Bezier curves as keep within a twentieth of a pixel of
+    // it (an arc of angle a strays by about r (a / 2.44)^6), its points on
+    // an eighth of a pixel: cairo's own arc takes at least four curves and
+    // prints every point to six decimals, in a picture that has thousands.
+    void add_curves(double cx, double cy, double r) {
+        const int n = std::max(2, static_cast<int>(std::ceil(4 * std::pow(r / 185, 1 / 6.0))));
+        const double step = two_pi / n, h = 4.0 / 3 * std::tan(step / 4) * r;
+        const auto eighth = [](double v) { return std::round(v * 8) / 8; };
+        cairo_new_sub_path(cr_);
+        cairo_move_to(cr_, cx + r, cy);
+        for (int k = 0; k < n; ++k) {
+            const double a = step * k, b = step * (k + 1);
+            const double ex = k + 1 == n ? cx + r : eighth(cx + r * std::cos(b));
+            const double ey = k + 1 == n ? cy : eighth(cy + r * std::sin(b));
+            cairo_curve_to(cr_, eighth(cx + r * std::cos(a) - h * std::sin(a)),
+                           eighth(cy + r * std::sin(a) + h * std::cos(a)),
+                           eighth(ex + h * std::sin(b)), eighth(ey - h * std::cos(b)), ex, ey);
+        }
+        cairo_close_path(cr_);
     }
 
     cairo_t* cr_;
