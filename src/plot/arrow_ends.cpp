@@ -5,9 +5,9 @@
 #include "plot/arrow_ends.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/convert.h"
@@ -40,33 +40,43 @@ float length_px(double norm) {
     return static_cast<float>(norm * zoom);
 }
 
+std::uint32_t bits_of(float f) {
+    std::uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
 // The sizes every arrow of a view shares, worked out again only when zoom,
-// sca or arsize has changed (their bits, so that a NaN is no trouble):
+// sca or arsize has changed (their bits, so that -0 and NaN are no trouble):
 // a repaint divides by sca once, not at every record.
 struct view_sizes {
-    std::uint32_t zoom_bits, sca_bits;
-    int arsize;
+    std::uint32_t zoom = 0, sca = 0;
+    int arsize = 0;
+    bool made = false;
     double margin;                    // the left margin
     double plane_circle, plane_head;  // start circle radius and stroke length
     double radial_circle, radial_head;
 };
+view_sizes shared;
 
-const view_sizes& sizes() {
-    static view_sizes w{0, 0, 0, 0, 0, 0, 0, 0};
-    static bool made = false;
-    const auto zb = std::bit_cast<std::uint32_t>(zoom), sb = std::bit_cast<std::uint32_t>(sca);
-    if (made && w.zoom_bits == zb && w.sca_bits == sb && w.arsize == arsize) return w;
+[[gnu::noinline]] void size_view() {
     const double z = zoom;
-    w = {zb,
-         sb,
-         arsize,
-         z * 5 / sca + 160,
-         arsize * 5.0 * z / sca,
-         arsize * (z / sca * 20),
-         2 * z / sca,
-         arsize * (z / sca)};
-    made = true;
-    return w;
+    shared = {bits_of(zoom),
+              bits_of(sca),
+              arsize,
+              true,
+              z * 5 / sca + 160,
+              arsize * 5.0 * z / sca,
+              arsize * (z / sca * 20),
+              2 * z / sca,
+              arsize * (z / sca)};
+}
+
+inline const view_sizes& sizes() {
+    if (!(shared.made && shared.zoom == bits_of(zoom) && shared.sca == bits_of(sca) &&
+          shared.arsize == arsize))
+        size_view();
+    return shared;
 }
 
 double left_margin() {

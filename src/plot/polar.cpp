@@ -5,9 +5,9 @@
 // std::cos and std::sin give.
 #include "plot/polar.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace sagix {
 
@@ -29,7 +29,8 @@ pair table[128];
 }  // namespace
 
 direction direction_of(float angle) {
-    const auto bits = std::bit_cast<std::uint32_t>(angle);
+    std::uint32_t bits;
+    std::memcpy(&bits, &angle, sizeof bits);
     pair& p = table[(bits * 2654435761u) >> 25];
     for (int k = 0; k < 2; ++k)
         if (p.way[k].filled && p.way[k].bits == bits) {
