@@ -87,7 +87,27 @@ void walk(long long a1, long long b1, long long a2, long long da, long long db, 
     const long long step_a = x_major ? 1 : screen_w, unit_b = x_major ? screen_w : 1;
     const long long step_ab = step_a + (db < 0 ? -unit_b : unit_b);
     const long long a = a1 + v.lo, b = b1 + v.b;
-    std::uint8_t* p = pixels() + (x_major ? b * screen_w + a : a * screen_w + b);
+    const long long off = x_major ? b * screen_w + a : a * screen_w + b;
+    const long long count = v.hi - v.lo + 1;
+    // The fixed-point walk of line_inside, where its sums are close enough:
+    // the fraction q / 2 da and the step |db| / da, each rounded up, are off
+    // by less than a unit of 2^-32, so after count steps the sum is off by
+    // less than count + 1 units, below the 2^32 / 2 da by which an exact
+    // fraction short of a carry falls short of it. A diagonal carries on
+    // every step, which no 32-bit step does from a fraction of 0.
+    if (climb < wrap && (count + 1) * wrap < (1LL << 32)) {
+        const auto w = static_cast<std::uint64_t>(wrap);
+        const slope s{
+            static_cast<std::uint32_t>(((static_cast<std::uint64_t>(climb) << 32) + w - 1) / w),
+            static_cast<std::uint32_t>(((static_cast<std::uint64_t>(q) << 32) + w - 1) / w)};
+        if (x_major)
+            run_across(pixels() + off, s, db < 0 ? -screen_w : screen_w, static_cast<int>(count),
+                       c);
+        else
+            run_down(static_cast<std::uint32_t>(off), s, db < 0, static_cast<int>(count), c);
+        return;
+    }
+    std::uint8_t* p = pixels() + off;
     for (long long k = v.hi - v.lo; k >= 0; --k) {
         *p = c;
         q += climb;

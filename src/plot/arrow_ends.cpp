@@ -180,8 +180,9 @@ rotated rotated_ends(const placed& p, float u, float v) {
     double c = 1, s = 0;  // alfa(0, 0) is 0
     if (u != 0 || v != 0) {
         if (u < 0 && v != 0 && std::fabs(dv) < std::fabs(du) * 0x1p-100) return unsure;
-        c = du / rho;
-        s = dv / rho;
+        const double inverse = 1 / rho;
+        c = du * inverse;
+        s = dv * inverse;
     }
     const double x1 = p.x1, y1 = p.y1;
     const double len = static_cast<double>(r) * veclen;
