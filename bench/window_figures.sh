@@ -68,7 +68,7 @@ for size in 1024x768 1600x1200; do
         sleep 0.5
 
         # SET held down.
-        e2e_move 49 71
+        e2e_move 49 84
         sleep 0.2
         xdotool mousedown 1
         sleep 1

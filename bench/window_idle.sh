@@ -1,6 +1,8 @@
 # The real window under Xvfb: time from start to the first frame that shows
-# the panel, CPU used while it waits for a click, and the peak memory. The
-# screen is 1024 x 768 unless given: 1600x1200 gives the window scale 2.
+# the panel, CPU used while it waits for a click and while a button is held
+# still (on SET, which repeats, and on a spot of the panel with no command),
+# the program's and the X server's, and the peak memory. The screen is
+# 1024 x 768 unless given: 1600x1200 gives the window scale 2.
 # Usage: bash bench/window_idle.sh [path/to/build/sagix] [WxH]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -68,20 +70,47 @@ e2e_wait_window
 e2e_click 5 450
 sleep 1
 
+# CPU ticks (user + system) a process has used.
 ticks() {
     local stat
-    stat=$(cat "/proc/$APP_PID/stat") || e2e_fail "the program has ended"
+    stat=$(cat "/proc/$1/stat") || e2e_fail "process $1 has ended"
     stat=${stat##*) }  # the fields after the command name
     set -- $stat
     echo $((${12} + ${13}))  # utime + stime
 }
 hz=$(getconf CLK_TCK)
-before=$(ticks)
-sleep 5
-after=$(ticks)
-idle=$(awk -v t=$((after - before)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * t / hz / 5}')
+
+# CPU of the program and of the X server over 10 s, as "P X": percent of a
+# core (one tick of the clock is 0.1 %).
+cpu() {
+    local app0 x0 app1 x1
+    app0=$(ticks "$APP_PID") x0=$(ticks "$E2E_XVFB_PID")
+    sleep 10
+    app1=$(ticks "$APP_PID") x1=$(ticks "$E2E_XVFB_PID")
+    awk -v a=$((app1 - app0)) -v x=$((x1 - x0)) -v hz="$hz" \
+        'BEGIN {printf "%.2f %.2f", 100 * a / hz / 10, 100 * x / hz / 10}'
+}
+
+# CPU while the left button is held still at window pixel (X, Y), from a
+# second after the press, past the autorepeat delay.
+held_cpu() {
+    e2e_move "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 1
+    cpu
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+read -r idle idle_x < <(cpu)
+read -r set_held set_x < <(held_cpu 49 84)
+read -r dead_held dead_x < <(held_cpu 5 450)
 rss=$(awk '/^VmHWM/ {print $2, $3}' "/proc/$APP_PID/status")
 
 echo "first frame of the panel: ${frame_ms} ms after start (the window existed after ${window_ms} ms)"
-echo "idle CPU waiting for a click: ${idle}% of one core over 5 s ($((after - before)) ticks of 1/${hz} s)"
+echo "CPU over 10 s, % of one core, the program / the X server (scale $SCALE):"
+echo "  waiting for a click: ${idle} / ${idle_x}"
+echo "  SET held still: ${set_held} / ${set_x}"
+echo "  a spot with no command held still: ${dead_held} / ${dead_x}"
 echo "peak resident memory: ${rss}"

@@ -96,4 +96,11 @@ void dispatch_press(const std::vector<band>& table) {
             if (inside(r, c, mouse.x, mouse.y)) c.run();
 }
 
+bool command_at(int px, int py) {
+    for (const band& r : bands)
+        for (const cell& c : r.cells)
+            if (inside(r, c, px, py)) return true;
+    return false;
+}
+
 }  // namespace sagix

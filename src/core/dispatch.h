@@ -33,4 +33,8 @@ extern const std::vector<band> bands;
 // of the loop. Tests hand in tables of their own to watch the order.
 void dispatch_press(const std::vector<band>& table = bands);
 
+// Whether a press at (px, py) runs a command of the table: the command loop
+// repeats a held press only there.
+bool command_at(int px, int py);
+
 }  // namespace sagix

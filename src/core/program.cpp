@@ -36,7 +36,7 @@ void main(const start_options& start) {
 void check_mouse() {
     for (;;) {
         input in;
-        if (loop_click(in)) {
+        if (loop_click(in, command_at)) {
             get_mousexy();
             dispatch_press();
         } else if (close_requested()) {

@@ -24,7 +24,9 @@ struct MouseState {
 int mouse_reset();
 void mouse_show();
 void mouse_hide();
-MouseState mouse_read();
+// A reading waits for the pointer to change, a button held still as one up,
+// but returns by ticks() == due when due is not -1 (a repeat that is due).
+MouseState mouse_read(long long due = -1);
 // A reading for the position alone: it takes no press or release, which stay
 // for mouse_read, and gives the buttons of the last reading.
 MouseState mouse_position();
@@ -76,7 +78,8 @@ void toggle_full_screen();
 bool close_requested();
 void take_close_request();
 
-// Files dropped on the window, oldest first: drop_waiting says one is
+// Files dropped on the window (on the page: a file opened or dropped by
+// itself, or clicked in its list), oldest first: drop_waiting says one is
 // queued, take_drop gives its name and forgets it. A drop wakes a reading of
 // the mouse that waits, as a key does.
 bool drop_waiting();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <deque>
 
@@ -46,15 +47,14 @@ struct pointer_log {
     void wake() { woken = true; }
 
     // The next reading: the oldest press or release not yet read, else the
-    // pointer as it is. Returns at once while a button is down or something
-    // changed since the last reading; otherwise calls wait(-1), the backend's
-    // wait for its next event, until something does. A button held still
-    // calls wait(1) once, so that a program polling a held button sleeps a
-    // millisecond a reading instead of spinning.
-    template <class Wait>
-    MouseState reading(Wait wait) {
-        while (idle() && !now.buttons) wait(-1);
-        if (idle()) wait(1);
+    // pointer as it is. Returns at once when something changed since the last
+    // reading; otherwise calls wait(ms), the backend's wait for its next event
+    // or ms milliseconds (-1: no limit), until something does or left(), the
+    // milliseconds until the program wants a reading anyway (-1: never), comes
+    // to 0. A button held still is no change: nothing reads it over and over.
+    template <class Wait, class Left>
+    MouseState reading(Wait wait, Left left) {
+        for (int ms; idle() && (ms = left()) != 0;) wait(ms);
         woken = false;
         if (changes.empty()) {
             returned = now;
@@ -73,6 +73,13 @@ struct pointer_log {
             returned.y = now.y;
         }
         return returned;
+    }
+
+    // For left(): the milliseconds from now to due, both ticks(); -1 when due
+    // is -1, nothing due.
+    static int until(long long due, long long now) {
+        if (due < 0) return -1;
+        return static_cast<int>(std::clamp(due - now, 0LL, static_cast<long long>(INT_MAX)));
     }
 
     bool idle() const { return changes.empty() && !woken && same(now, returned); }

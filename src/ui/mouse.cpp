@@ -61,8 +61,8 @@ void end_program() {
     exit_program(0);
 }
 
-MouseState read_mouse() {
-    const MouseState m = mouse_read();
+MouseState read_mouse(long long due) {
+    const MouseState m = mouse_read(due);
     // A close loses nothing while every record is saved: it ends the program
     // from any wait. Otherwise the command loop asks.
     if (close_requested() && !records_changed()) end_program();
@@ -79,8 +79,8 @@ void take_press() {
     press.looped = false;
 }
 
-pointer_reading read_pointer() {
-    const MouseState m = read_mouse();
+pointer_reading read_pointer(long long due) {
+    const MouseState m = read_mouse(due);
     const int lmx = mouse.x, lmy = mouse.y;
     mouse.x = m.x;
     mouse.y = m.y;
@@ -91,8 +91,8 @@ namespace {
 
 // One reading of the click wait: mouse follows the pointer, and the read-out
 // follows a move in both directions. Gives the buttons down.
-int take_reading() {
-    const pointer_reading r = read_pointer();
+int take_reading(long long due = -1) {
+    const pointer_reading r = read_pointer(due);
     if (r.moved) {
         double vx = 0.0, vy = 0.0;
         if (mouse.x > 160) pixel_to_data(mouse.x, mouse.y, vx, vy);
@@ -116,13 +116,16 @@ int mclick() {
     }
 }
 
-int loop_click(input& in) {
+int loop_click(input& in, bool (*repeats)(int x, int y)) {
     setfillstyle(1, 7);
     setcolor(0);
+    // While the press the loop took is held where it repeats, the reading
+    // returns when the repeat is due; anywhere else it waits for the pointer.
+    const auto repeating = [&] { return press.down && press.looped && repeats(mouse.x, mouse.y); };
     for (;;) {
         if (close_requested() || drop_waiting()) return 0;
-        const int buttons = take_reading();
-        const bool repeat = press.down && press.looped && ticks() - press.since >= autorepeat_ms;
+        const int buttons = take_reading(repeating() ? press.since + autorepeat_ms : -1);
+        const bool repeat = repeating() && ticks() - press.since >= autorepeat_ms;
         if (fresh_press() || repeat) {
             press.taken = press.looped = true;
             return buttons;

@@ -27,10 +27,11 @@ constexpr int autorepeat_ms = 400;
 int mclick();
 
 // The command loop's wait: as mclick, or the press the loop took last, once
-// it has been held for autorepeat_ms and as long as it is held. When a key
-// or a wheel notch comes first it returns 0 with it in `in`; a close of the
-// window or a dropped file ends it with 0 too.
-int loop_click(input& in);
+// it has been held for autorepeat_ms and as long as it is held where
+// repeats(x, y) says a press runs something. When a key or a wheel notch
+// comes first it returns 0 with it in `in`; a close of the window or a
+// dropped file ends it with 0 too.
+int loop_click(input& in, bool (*repeats)(int x, int y));
 
 // Waits for a press no wait has used yet, or a key that is not a repeat,
 // and takes it: the end of a screen shown until the next click or key. A
@@ -39,17 +40,18 @@ void click_or_key();
 
 // One reading of the pointer into mouse: its buttons (bits 0 to 2), and
 // whether both coordinates changed, the only move the read-outs and the
-// rubber vector answer.
+// rubber vector answer. It waits for the pointer to change, but returns by
+// ticks() == due when due is not -1.
 struct pointer_reading {
     int buttons;
     bool moved;
 };
-pointer_reading read_pointer();
+pointer_reading read_pointer(long long due = -1);
 
 // One reading straight from the driver, mouse left as it is. Like every
 // reading it keeps track of the press, and a close of the window while no
 // record is unsaved ends the program there.
-MouseState read_mouse();
+MouseState read_mouse(long long due = -1);
 
 // The graphics closed and the program ended with status 0.
 [[noreturn]] void end_program();

@@ -346,7 +346,7 @@ std::string pass_closed_at(button opening, const closing_case& c) {
     test::click_on(opening);
     script::click(c.x, c.y);
     input in;
-    loop_click(in);
+    loop_click(in, command_at);
     get_mousexy();
     dispatch_press(table);
     return ran;
@@ -487,6 +487,48 @@ TEST_F(Dispatch, EveryQuickClickRunsItsCommand) {
         }
         EXPECT_THROW(check_mouse(), script::script_end) << c.name;
         EXPECT_EQ(*c.value, c.want) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace sagix
+
+namespace sagix {
+namespace {
+
+std::vector<long long> read_at;  // the clock at every reading of the mouse
+void note_reading() {
+    read_at.push_back(script::clock_ms());
+}
+
+// The window's readings of a press held still from 0 to 1500 ms, the last
+// one finding nothing left: on SET the loop reads again exactly when the
+// repeat is due, 400 ms after the press, and then as each run's 50 ms press
+// ends; on a spot where a press runs nothing, not until the button comes up.
+TEST_F(Dispatch, AHeldPressIsReadAgainOnlyWhenItsRepeatIsDue) {
+    std::vector<long long> on_set = {0, 50};
+    for (long long t = 450; t <= 1500; t += 50) on_set.push_back(t);
+    on_set.push_back(1500);
+    const struct {
+        const char* what;
+        int x, y;
+        std::vector<long long> readings;
+    } cases[] = {
+        {"SET", test::on(button::set).x, test::on(button::set).y, on_set},
+        {"below the info box", 5, 450, {0, 0, 1500}},
+        {"between LOAD and SAVE", 80, 32, {0, 0, 1500}},
+    };
+    for (const auto& c : cases) {
+        reset_state();
+        script::reset();
+        setup();
+        read_at.clear();
+        script::event(0, c.x, c.y, 1);
+        script::event(1500, c.x, c.y, 0);
+        script::on_read(note_reading);
+        EXPECT_THROW(check_mouse(), script::script_end) << c.what;
+        script::on_read(nullptr);
+        EXPECT_EQ(read_at, c.readings) << c.what;
     }
 }
 

@@ -52,7 +52,8 @@ def screen_rect(driver):
 
 def touch(driver, kind, points):
     driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
-        'type': kind, 'touchPoints': [{'x': x, 'y': y, 'id': k} for k, (x, y) in enumerate(points)]})
+        'type': kind,
+        'touchPoints': [{'x': x, 'y': y, 'id': k} for k, (x, y) in enumerate(points)]})
 
 
 def tap(driver, x, y):
@@ -64,18 +65,22 @@ def tap(driver, x, y):
     touch(driver, 'touchEnd', [])
 
 
+def on_phone(driver, url):
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': WIDTH, 'height': HEIGHT, 'deviceScaleFactor': RATIO, 'mobile': True})
+    driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                           {'enabled': True, 'maxTouchPoints': 5})
+    driver.get(url + 'index.html')
+    wait_idle(driver)
+
+
 def phone(work, page_dir, replay):
     failures = []
     with open(os.path.join(work, 'field.dat'), 'wb') as f:
         f.write(DATA)
     frames = native(work, replay, JOURNEY)
     with browser.served(page_dir) as url, browser.chromium(os.path.join(work, 'dl')) as driver:
-        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': WIDTH, 'height': HEIGHT, 'deviceScaleFactor': RATIO, 'mobile': True})
-        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
-                               {'enabled': True, 'maxTouchPoints': 5})
-        driver.get(url + 'index.html')
-        wait_idle(driver)
+        on_phone(driver, url)
         browser.open_files(driver, [os.path.join(work, 'field.dat')])
         r = screen_rect(driver)
         if r['left'] < 0 or r['right'] > WIDTH or r['width'] < WIDTH - 8:
@@ -125,15 +130,6 @@ def phone(work, page_dir, replay):
     return failures
 
 
-def on_phone(driver, url):
-    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-        'width': WIDTH, 'height': HEIGHT, 'deviceScaleFactor': RATIO, 'mobile': True})
-    driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
-                           {'enabled': True, 'maxTouchPoints': 5})
-    driver.get(url + 'index.html')
-    wait_idle(driver)
-
-
 def css_point(r, x, y):
     """A whole CSS pixel inside screen pixel (x, y), away from its edges,
     and that screen pixel."""
@@ -144,7 +140,8 @@ def css_point(r, x, y):
             at += 1
             got = (at - start) * room / size
         return at, math.floor(got)
-    (cx, px), (cy, py) = one(r['left'], r['width'], x, SCREEN_W), one(r['top'], r['height'], y, SCREEN_H)
+    (cx, px), (cy, py) = (one(r['left'], r['width'], x, SCREEN_W),
+                          one(r['top'], r['height'], y, SCREEN_H))
     return (cx, cy), (px, py)
 
 

@@ -20,7 +20,7 @@ struct window_services {
     int (*mouse_reset)();
     void (*mouse_show)();
     void (*mouse_hide)();
-    MouseState (*mouse_read)();
+    MouseState (*mouse_read)(long long);
     MouseState (*mouse_position)();
     void (*mouse_set)(int, int);
     int (*getch)();

@@ -20,13 +20,13 @@ const window_services* loaded = nullptr;
 std::string load_error;
 
 const window_services* try_load() {
-    static const bool tried = [] {
-        auto entry = reinterpret_cast<window_entry_type>(
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const auto entry = reinterpret_cast<window_entry_type>(
             module_entry(window_module, window_entry, load_error));
         if (entry) loaded = entry(&device);
-        return true;
-    }();
-    (void)tried;
+    }
     return loaded;
 }
 
@@ -65,8 +65,8 @@ void mouse_hide() {
     if (loaded) loaded->mouse_hide();
 }
 
-MouseState mouse_read() {
-    return window().mouse_read();
+MouseState mouse_read(long long due) {
+    return window().mouse_read(due);
 }
 
 MouseState mouse_position() {

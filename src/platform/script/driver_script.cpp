@@ -173,24 +173,23 @@ void take_due_events() {
     }
 }
 
-// A wait of the window: until the next event, or ms of the clock.
+// A wait of the window: until the next event, or ms of the clock if that
+// comes first.
 void wait_events(int ms) {
-    if (ms < 0) {
-        if (st.events.empty()) throw script::script_end{};
-        st.clock = std::max(st.clock, st.events.front().at);
-    } else {
-        st.clock += ms;
-    }
+    if (ms < 0 && st.events.empty()) throw script::script_end{};
+    long long until = ms < 0 ? st.events.front().at : st.clock + ms;
+    if (!st.events.empty()) until = std::min(until, st.events.front().at);
+    st.clock = std::max(st.clock, until);
     take_due_events();
 }
 
 }  // namespace
 
-MouseState mouse_read() {
+MouseState mouse_read(long long due) {
     if (st.check) st.check();
     if (st.samples.empty() && st.from_events) {
         take_due_events();
-        return st.log.reading(wait_events);
+        return st.log.reading(wait_events, [due] { return pointer_log::until(due, st.clock); });
     }
     for (;;) {
         if (st.samples.empty()) throw script::script_end{};

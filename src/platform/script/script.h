@@ -3,10 +3,11 @@
 // the end throws script_end, which ends an endless loop such as the command
 // loop. delay only advances a virtual clock; exit_program throws
 // program_exit. A held press stays the reading for a span of that clock, and
-// each reading of it moves the clock on by a millisecond, as a real driver
-// lets time pass while a program polls a button held still. Timed events
-// instead say what the pointer does at a time of the clock; the readings
-// then come from them as the window's do, whatever the program did between.
+// each reading of it moves the clock on by a millisecond, whatever the
+// reading waits for. Timed events instead say what the pointer does at a
+// time of the clock; the readings then come from them as the window's do,
+// whatever the program did between, and a reading that waits moves the
+// clock on to the next event or to the time it is due.
 #pragma once
 
 #include <string>

@@ -338,10 +338,10 @@ void mouse_hide() {
 
 // Waits for an event only when nothing happened since the last reading, so
 // polling loops sleep; a frame due is presented first.
-MouseState mouse_read() {
+MouseState mouse_read(long long due) {
     pump();
     present_if_due();
-    return w.mouse.reading(wait_event);
+    return w.mouse.reading(wait_event, [due] { return pointer_log::until(due, ticks()); });
 }
 
 MouseState mouse_position() {

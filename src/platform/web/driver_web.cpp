@@ -146,11 +146,10 @@ void mouse_hide() {
     page_cursor(0);
 }
 
-// As in the window; a held button gives the browser a millisecond a reading,
-// so that it repeats without holding up the page.
-MouseState mouse_read() {
+// As in the window.
+MouseState mouse_read(long long due) {
     pump();
-    return w.mouse.reading(wait_event);
+    return w.mouse.reading(wait_event, [due] { return pointer_log::until(due, ticks()); });
 }
 
 // A page cannot move the real pointer: the page moves the position the
