@@ -12,57 +12,8 @@ bin=$(realpath "${1:-$here/../build/sagix}")
 e2e_start_xvfb "${2:-1024x768}"
 
 # Start to first frame: the program is started from a small Xlib client that
-# then reads one pixel of its window every millisecond, (2, 2), which lies on
-# the title button at any scale, until the button's light grey face is there.
-read -r APP_PID window_ms frame_ms < <(
-    cd "$E2E_DIR" && python3 - "$bin" <<'EOF'
-import ctypes, subprocess, sys, time
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                         ctypes.POINTER(ctypes.c_ulong),
-                         ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
-                         ctypes.POINTER(ctypes.c_uint)]
-x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
-x.XGetImage.restype = ctypes.c_void_p
-x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x.XGetPixel.restype = ctypes.c_ulong
-x.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
-ignore = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
-x.XSetErrorHandler(ignore)
-d = x.XOpenDisplay(None)
-
-def find():
-    root, parent, n = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_uint()
-    kids = ctypes.POINTER(ctypes.c_ulong)()
-    x.XQueryTree(d, x.XDefaultRootWindow(d), root, parent, kids, n)
-    for k in range(n.value):
-        name = ctypes.c_char_p()
-        if x.XFetchName(d, kids[k], ctypes.byref(name)) and name.value == b"sagix":
-            return kids[k]
-    return None
-
-start = time.monotonic()
-app = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-ms = lambda: round((time.monotonic() - start) * 1000)
-win = None
-while win is None and ms() < 10000:
-    win = find()
-found = ms()
-while ms() < 10000:
-    img = x.XGetImage(d, win, 2, 2, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
-    if img and x.XGetPixel(img, 0, 0) & 0xFFFFFF == 0xAAAAAA:
-        break
-    if not img:  # not mapped yet, or replaced by a window of its own kind
-        win = find() or win
-    time.sleep(0.001)
-print(app.pid, found, ms())
-EOF
-)
+# then reads one pixel of its window every millisecond.
+read -r APP_PID window_ms frame_ms < <(cd "$E2E_DIR" && python3 "$here/window/first_frame.py" "$bin")
 [ -n "${frame_ms:-}" ] && [ "$frame_ms" -lt 10000 ] || e2e_fail "no panel within 10 s"
 
 # A start-up splash, when there is one, waits for a click on a dead spot.

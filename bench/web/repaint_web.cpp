@@ -1,7 +1,7 @@
 // The full repaint of the benchmark field, as bench/repaint_bench.cpp times it
-// natively, compiled for the browser with the page's own flags. Prints one
-// line per mode: its name and the median time of a repaint in microseconds
-// over ten rounds of at least 0.2 s each.
+// natively, compiled for the browser with the page's own flags. The page
+// warms both modes up, prints "ready", and then bench/web_repaint.py asks
+// for one round at a time with repaint_round, between its native rounds.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -18,37 +18,47 @@ namespace {
 
 using namespace sagix;
 
-double repaint_us(int mode) {
+void start(int mode) {
     reset_state();
     clear_device();
     bench::load_field();
     pln_rad = mode;
-    // A second of warming up: the browser compiles the module quickly first
-    // and optimises it in the background.
-    for (const double start = emscripten_get_now(); emscripten_get_now() - start < 1000;) {
+}
+
+// Repaints for ms milliseconds; gives the time of one in microseconds.
+double repaint_for(double ms) {
+    int count = 0;
+    const double from = emscripten_get_now();
+    double now = from;
+    while (now - from < ms) {
         table();
         disp_q();
+        ++count;
+        now = emscripten_get_now();
     }
-    std::vector<double> rounds;
-    for (int r = 0; r < 10; ++r) {
-        int count = 0;
-        const double start = emscripten_get_now();
-        double now = start;
-        while (now - start < 200) {
-            table();
-            disp_q();
-            ++count;
-            now = emscripten_get_now();
-        }
-        rounds.push_back((now - start) * 1000 / count);
-    }
-    std::sort(rounds.begin(), rounds.end());
-    return (rounds[4] + rounds[5]) / 2;
+    return (now - from) * 1000 / count;
 }
 
 }  // namespace
 
+// One round of a mode (0 PLANE, 1 RADIAL): 0.2 s of warming up again after
+// the pause, then the median time of a repaint in microseconds over five
+// spans of at least 0.2 s each.
+extern "C" EMSCRIPTEN_KEEPALIVE double repaint_round(int mode) {
+    start(mode);
+    repaint_for(200);
+    std::vector<double> spans;
+    for (int k = 0; k < 5; ++k) spans.push_back(repaint_for(200));
+    std::sort(spans.begin(), spans.end());
+    return spans[2];
+}
+
+// A second of each mode first: the browser compiles the module quickly at
+// once and optimises it in the background.
 int main() {
-    std::printf("repaint_plane %.1f\n", repaint_us(0));
-    std::printf("repaint_radial %.1f\n", repaint_us(1));
+    for (int mode = 0; mode < 2; ++mode) {
+        start(mode);
+        repaint_for(1000);
+    }
+    std::printf("ready\n");
 }

@@ -302,7 +302,10 @@ bool open_display() {
     w.interval = refresh_interval(SDL_GetWindowDisplayIndex(w.window));
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
+    // The window is black until the program's first picture, which is shown
+    // as soon as it is drawn: the black is no frame of the beat.
     present();
+    w.due = 0;
     return true;
 }
 
