@@ -232,7 +232,7 @@ bool write_icons(const std::filesystem::path& dir) {
         const bytes pixels = read_icon(size);
         const std::string side = std::to_string(size);
         if (!write_with(dir / (side + "x" + side) / (std::string(icon_name) + ".png"),
-                        [&](FILE* f) { return put_png(f, size, size, pixels.data()); }))
+                        [&](FILE* f) { return put_png(f, size, size, pixels.data(), size); }))
             return false;
     }
     scene drawing;

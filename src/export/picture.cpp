@@ -41,8 +41,9 @@ bool write_with(const char* name, Put put) {
 
 std::uint8_t area[plot_size * plot_size];
 
-bool write_png(const char* name) {
-    return write_with(name, [](std::FILE* f) { return put_png(f, plot_size, plot_size, area); });
+bool write_png(const char* name, const std::uint8_t* colours, std::size_t stride) {
+    return write_with(
+        name, [&](std::FILE* f) { return put_png(f, plot_size, plot_size, colours, stride); });
 }
 
 // The plot drawn as the device records it, written as a vector picture.
@@ -69,7 +70,7 @@ picture_format format_of(const char* name) {
 bool export_picture(const char* name, picture_format format) {
     take_plot_area(area);
     if (format != picture_format::png) return draw_vector(name, format);
-    const bool written = write_png(name);
+    const bool written = write_png(name, area, plot_size);
     repaint();
     return written;
 }
@@ -77,10 +78,8 @@ bool export_picture(const char* name, picture_format format) {
 bool draw_picture(const char* name, picture_format format) {
     if (format != picture_format::png) return draw_vector(name, format);
     repaint();
-    const std::uint8_t* screen = framebuffer();
-    for (int py = 0; py < plot_size; ++py)
-        std::memcpy(area + py * plot_size, screen + py * screen_w + plot_left, plot_size);
-    return write_png(name);
+    // Straight from the screen's rows: nothing is drawn while they are written.
+    return write_png(name, framebuffer() + plot_left, screen_w);
 }
 
 }  // namespace sagix

@@ -46,20 +46,11 @@ void pack_eight(const std::uint8_t* from, png_bytep to) {
 
 }  // namespace
 
-bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours) {
-    // Two pixels a byte, the left one in the high bits, as the file keeps them.
+bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours, std::size_t stride) {
+    // Two pixels a byte, the left one in the high bits, as the file keeps
+    // them; one row at a time, each packed as libpng takes it.
     const std::size_t uw = static_cast<std::size_t>(w), row_bytes = (uw + 1) / 2;
-    std::vector<png_byte> rows(row_bytes * static_cast<std::size_t>(h));
-    std::vector<png_bytep> row_at(static_cast<std::size_t>(h));
-    for (std::size_t py = 0; py < row_at.size(); ++py) {
-        png_bytep row = row_at[py] = rows.data() + py * row_bytes;
-        const std::uint8_t* from = colours + py * uw;
-        std::size_t px = 0;
-        for (; px + 8 <= uw; px += 8) pack_eight(from + px, row + px / 2);
-        for (; px + 1 < uw; px += 2)
-            row[px / 2] = static_cast<png_byte>((from[px] & 15) << 4 | (from[px + 1] & 15));
-        if (uw % 2) row[uw / 2] = static_cast<png_byte>((from[uw - 1] & 15) << 4);
-    }
+    std::vector<png_byte> row(row_bytes);
     png_color plte[16];
     for (int k = 0; k < 16; ++k) plte[k] = palette_entry(palette[k]);
 
@@ -78,8 +69,17 @@ bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours) {
     // A plot is long runs of one colour: run-length matching finds nearly
     // all deflate would, in a third of its default time.
     png_set_compression_strategy(png, Z_RLE);
-    png_set_rows(png, info, row_at.data());
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_write_info(png, info);
+    for (int py = 0; py < h; ++py) {
+        const std::uint8_t* from = colours + static_cast<std::size_t>(py) * stride;
+        std::size_t px = 0;
+        for (; px + 8 <= uw; px += 8) pack_eight(from + px, row.data() + px / 2);
+        for (; px + 1 < uw; px += 2)
+            row[px / 2] = static_cast<png_byte>((from[px] & 15) << 4 | (from[px + 1] & 15));
+        if (uw % 2) row[uw / 2] = static_cast<png_byte>((from[uw - 1] & 15) << 4);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return true;
 }

@@ -86,18 +86,19 @@ bool scan_plain(reader& in, const char* first, float& out) {
     const bool negative = *p == '-';
     if (negative || *p == '+') ++p;
     std::uint64_t w = 0;
-    int digits = 0, decimals = -1;  // -1: no point yet
-    for (; p < end; ++p) {
-        const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (d < 10) {
-            w = w * 10 + d;
-            ++digits;
-            if (decimals >= 0) ++decimals;
-        } else if (*p == '.' && decimals < 0) {
-            decimals = 0;
-        } else {
-            break;
-        }
+    int digits = 0, decimals = -1;  // -1: no point
+    // The digits before the point, then those after it.
+    auto take_digits = [&] {
+        for (unsigned d = 0; p < end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10;
+             ++p)
+            w = w * 10 + d, ++digits;
+    };
+    take_digits();
+    if (p < end && *p == '.') {
+        ++p;
+        const int before = digits;
+        take_digits();
+        decimals = digits - before;
     }
     if (digits == 0 || digits > 19 || w > std::uint64_t{1} << 53) return false;
     if (p < end && (lower(*p) == 'e' || lower(*p) == 'x')) return false;

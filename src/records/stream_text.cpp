@@ -27,6 +27,17 @@ std::size_t past_white_space(const std::string& text, std::size_t at) {
     }
 }
 
+// The line ends in [first, last), found by memchr: a number's text holds
+// none.
+long line_ends(const char* first, const char* last) {
+    long ends = 0;
+    for (const char* c = first;
+         (c = static_cast<const char*>(std::memchr(c, '\n', static_cast<std::size_t>(last - c))));
+         ++c)
+        ++ends;
+    return ends;
+}
+
 }  // namespace
 
 // Number by number. White space is dropped as it is passed, so that a run
@@ -75,6 +86,16 @@ void stream_text::skip_blanks() {
 }
 
 void stream_text::skip_white_space() {
+    // No white space, or the one blank or line end between two numbers.
+    if (pos_ + 1 < text_.size()) {
+        const auto c = static_cast<unsigned char>(text_[pos_]);
+        if (!is_space(c)) return;
+        if (!is_space(static_cast<unsigned char>(text_[pos_ + 1]))) {
+            if (c == '\n') ++line_, blank_ = true;
+            ++pos_;
+            return;
+        }
+    }
     while (true) {
         std::size_t to = pos_;
         to = past_white_space(text_, to);
@@ -101,17 +122,20 @@ std::string stream_text::ahead(std::size_t limit) {
     return text_.substr(pos_, limit);
 }
 
-// The line count and the blank state follow every character read past.
+// The line count and the blank state follow every character read past: the
+// state is the one the last line end or other non-blank character gave, so
+// it is sought from the end, and a number's own last character tells.
 void stream_text::advance(std::size_t to) {
-    for (; pos_ < to; ++pos_) {
-        const char c = text_[pos_];
-        if (c == '\n') {
-            ++line_;
-            blank_ = true;
-        } else if (!is_space(static_cast<unsigned char>(c))) {
-            blank_ = false;
+    const char *first = text_.data() + pos_, *last = text_.data() + to;
+    line_ += line_ends(first, last);
+    for (; last != first; --last) {
+        const char c = last[-1];
+        if (c == '\n' || !is_space(static_cast<unsigned char>(c))) {
+            blank_ = c == '\n';
+            break;
         }
     }
+    pos_ = to;
 }
 
 // The text read is dropped, and at least as much again as is held fetched,

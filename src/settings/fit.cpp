@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/convert.h"
 #include "plot/arrow_ends.h"
@@ -34,18 +35,54 @@ bool drawable(int k) {
     return pln_rad != 1 || (x[k] > rmin && x[k] < rmax);
 }
 
-// Record k's length on the screen, as the glyphs test it against vmin.
-double rho_pixels(int k) {
-    const double du = u[k], dv = v[k];
-    return static_cast<float>(std::sqrt(du * du + dv * dv) * zoom);
+// What the search needs of a drawable record that no scale or origin
+// changes, worked out once: its length in data units, the directions of its
+// head strokes, and in RADIAL the cos and sin of its angle.
+struct shape {
+    int k;
+    double rho;
+    double cos_plus, sin_plus, cos_minus, sin_minus;
+    double cos_y, sin_y;
+};
+
+// The record's length on the screen, as the glyphs test it against vmin.
+double rho_pixels(const shape& r) {
+    return static_cast<float>(r.rho * zoom);
 }
 
-// Record k's start as the glyphs place it, for the current view.
-placed place(int k) {
+// The record's start as the glyphs place it, for the current view.
+placed place(const shape& r) {
+    const int k = r.k;
     if (pln_rad != 1) return plane_arrow(x[k], y[k]);
-    const double a = y[k] * per_degree;
-    return radial_arrow(static_cast<float>(x[k] * std::cos(a) * zoom),
-                        static_cast<float>(x[k] * std::sin(a) * zoom));
+    return radial_arrow(static_cast<float>(x[k] * r.cos_y * zoom),
+                        static_cast<float>(x[k] * r.sin_y * zoom));
+}
+
+// Record k's shape, its head strokes aside.
+shape shape_of(int k) {
+    const double du = u[k], dv = v[k];
+    shape r{k, std::sqrt(du * du + dv * dv), 0, 0, 0, 0, 1, 0};
+    if (pln_rad == 1) {
+        const double a = y[k] * per_degree;
+        r.cos_y = std::cos(a), r.sin_y = std::sin(a);
+    }
+    return r;
+}
+
+// The drawable records, in their order, with their head strokes.
+std::vector<shape> shapes() {
+    std::vector<shape> all;
+    double half = 0;
+    for (int k = 1; k + 1 < n && k < slots; ++k) {
+        if (!drawable(k)) continue;
+        shape r = shape_of(k);
+        if (all.empty()) half = place(r).half_angle;
+        const double a = std::atan2(double{v[k]}, double{u[k]});
+        r.cos_plus = std::cos(a + half), r.sin_plus = std::sin(a + half);
+        r.cos_minus = std::cos(a - half), r.sin_minus = std::sin(a - half);
+        all.push_back(r);
+    }
+    return all;
 }
 
 // The screen box of everything record k draws, for the current view.
@@ -58,25 +95,24 @@ struct extent {
     bool empty() const { return !(x1 <= x2); }
 };
 
-void add_record(extent& e, int k) {
-    const placed p = place(k);
-    const double du = u[k], dv = v[k], rho = std::sqrt(du * du + dv * dv);
+void add_record(extent& e, const shape& sh) {
+    const placed p = place(sh);
+    const double du = u[sh.k], dv = v[sh.k], rho = sh.rho;
     const double len = rho * zoom * veclen, c = du / rho, s = dv / rho;
     const double tx = p.x1 + len * c, ty = p.y1 - len * s;
     const double r = spoint == 1 ? p.circle_radius : 0;
     e.add(p.x1 - r, p.y1 - r);
     e.add(p.x1 + r, p.y1 + r);
     e.add(tx, ty);
-    const double a = std::atan2(dv, du);
-    for (const double turn : {p.half_angle, -p.half_angle})
-        e.add(tx + p.head * std::cos(a + turn), ty - p.head * std::sin(a + turn));
+    e.add(tx + p.head * sh.cos_plus, ty - p.head * sh.sin_plus);
+    e.add(tx + p.head * sh.cos_minus, ty - p.head * sh.sin_minus);
 }
 
 // The drawn records' box for the current view; empty when none is drawn.
-extent records_extent() {
+extent records_extent(const std::vector<shape>& all) {
     extent e;
-    for (int k = 1; k + 1 < n && k < slots; ++k)
-        if (drawable(k) && rho_pixels(k) > vmin) add_record(e, k);
+    for (const shape& r : all)
+        if (rho_pixels(r) > vmin) add_record(e, r);
     return e;
 }
 
@@ -104,10 +140,10 @@ void set_scale(double s) {
 
 // Whether every record drawn at the current view is drawn whole inside the
 // margins, as the glyphs place it.
-bool all_inside() {
-    for (int k = 1; k + 1 < n && k < slots; ++k) {
-        if (!drawable(k) || !(rho_pixels(k) > vmin)) continue;
-        const std::optional<arrow_ends> e = arrow_ends_of(place(k), u[k], v[k]);
+bool all_inside(const std::vector<shape>& all) {
+    for (const shape& r : all) {
+        if (!(rho_pixels(r) > vmin)) continue;
+        const std::optional<arrow_ends> e = arrow_ends_of(place(r), u[r.k], v[r.k]);
         if (!e) return false;
         for (const auto& [px, py] :
              {std::pair{e->sx - e->radius, e->sy - e->radius},
@@ -138,18 +174,17 @@ bool place_extent(const extent& e) {
 }  // namespace
 
 void fit_records() {
-    bool any = false;
-    for (int k = 1; k + 1 < n && k < slots; ++k) any = any || drawable(k);
-    if (!any) return;
+    const std::vector<shape> all = shapes();
+    if (all.empty()) return;
     const float held_zoom = zoom, held_sca = sca, held_grid = gridsize;
     const int held_x = orjx, held_y = orjy;
     // The box at scale 10, heads and circles aside, gives the scale to begin
     // from; about the fixed centre in RADIAL.
     set_scale(10);
     extent d;
-    for (int k = 1; k + 1 < n && k < slots; ++k) {
-        if (!drawable(k)) continue;
-        const placed p = place(k);
+    for (const shape& r : all) {
+        const int k = r.k;
+        const placed p = place(r);
         d.add(p.x1, p.y1);
         d.add(p.x1 + u[k] * double{zoom} * veclen, p.y1 - v[k] * double{zoom} * veclen);
     }
@@ -163,8 +198,8 @@ void fit_records() {
     for (int step = 0; step < max_steps && usable(s); ++step) {
         set_scale(s);
         set = true;
-        const extent e = records_extent();
-        if (!e.empty() && place_extent(e) && all_inside()) break;
+        const extent e = records_extent(all);
+        if (!e.empty() && place_extent(e) && all_inside(all)) break;
         s = round_up(s * 1.02);
     }
     if (!set) {
@@ -178,8 +213,10 @@ void fit_records() {
 
 bool any_record_in_view() {
     for (int k = 1; k + 1 < n && k < slots; ++k) {
-        if (!drawable(k) || !(rho_pixels(k) > vmin)) continue;
-        const std::optional<arrow_ends> e = arrow_ends_of(place(k), u[k], v[k]);
+        if (!drawable(k)) continue;
+        const shape r = shape_of(k);
+        if (!(rho_pixels(r) > vmin)) continue;
+        const std::optional<arrow_ends> e = arrow_ends_of(place(r), u[k], v[k]);
         if (!e) continue;
         for (const auto& [px, py] : {std::pair{e->sx, e->sy}, std::pair{e->tx, e->ty}})
             if (px >= left && px <= right && py >= top && py <= bottom) return true;

@@ -41,10 +41,11 @@ EM_JS(void, canvas_png_take, (std::uint8_t * out), {
 
 }  // namespace
 
-bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+bool put_png(std::FILE* out, int w, int h, const std::uint8_t* colours, std::size_t stride) {
+    const auto uw = static_cast<std::size_t>(w);
+    std::vector<std::uint8_t> rgba(uw * static_cast<std::size_t>(h) * 4);
     for (std::size_t k = 0; k * 4 < rgba.size(); ++k) {
-        const std::uint32_t rgb = palette[colours[k] & 15];
+        const std::uint32_t rgb = palette[colours[k / uw * stride + k % uw] & 15];
         rgba[4 * k] = rgb >> 16 & 0xFF;
         rgba[4 * k + 1] = rgb >> 8 & 0xFF;
         rgba[4 * k + 2] = rgb & 0xFF;
