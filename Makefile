@@ -13,8 +13,9 @@ TEST_PKGS := $(DEB_PKGS) libbenchmark-dev clang-format xvfb xauth xdotool x11-ap
              imagemagick clang libclang-rt-14-dev $(WEB_PKGS) chromium chromium-driver python3-selenium \
              lintian devscripts appstream desktop-file-utils man-db x11-utils \
              gnuplot-nox python3-numpy python3-pandas python3-pil
-# What bench/export_figures.sh compares the pictures with.
-BENCH_PKGS := gnuplot-nox grace
+# What bench/export_figures.sh compares the pictures with, and what
+# bench/repaint_figures.sh counts instructions with.
+BENCH_PKGS := gnuplot-nox grace valgrind
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: build run test fuzz web deb deps-build deps-test deps-web deps-deb deps-bench

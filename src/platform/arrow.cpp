@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/graphics.h"
+#include "platform/line_inside.h"
 #include "platform/raster.h"
 
 namespace sagix {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/graphics.h"
+#include "platform/line_inside.h"
 #include "platform/raster.h"
 
 namespace sagix {
@@ -86,7 +87,27 @@ void walk(long long a1, long long b1, long long a2, long long da, long long db, 
     const long long step_a = x_major ? 1 : screen_w, unit_b = x_major ? screen_w : 1;
     const long long step_ab = step_a + (db < 0 ? -unit_b : unit_b);
     const long long a = a1 + v.lo, b = b1 + v.b;
-    std::uint8_t* p = pixels() + (x_major ? b * screen_w + a : a * screen_w + b);
+    const long long off = x_major ? b * screen_w + a : a * screen_w + b;
+    const long long count = v.hi - v.lo + 1;
+    // The fixed-point walk of line_inside, where its sums are close enough:
+    // the fraction q / 2 da and the step |db| / da, each rounded up, are off
+    // by less than a unit of 2^-32, so after count steps the sum is off by
+    // less than count + 1 units, below the 2^32 / 2 da by which an exact
+    // fraction short of a carry falls short of it. A diagonal carries on
+    // every step, which no 32-bit step does from a fraction of 0.
+    if (climb < wrap && (count + 1) * wrap < (1LL << 32)) {
+        const auto w = static_cast<std::uint64_t>(wrap);
+        const slope s{
+            static_cast<std::uint32_t>(((static_cast<std::uint64_t>(climb) << 32) + w - 1) / w),
+            static_cast<std::uint32_t>(((static_cast<std::uint64_t>(q) << 32) + w - 1) / w)};
+        if (x_major)
+            run_across(pixels() + off, s, db < 0 ? -screen_w : screen_w, static_cast<int>(count),
+                       c);
+        else
+            run_down(static_cast<std::uint32_t>(off), s, db < 0, static_cast<int>(count), c);
+        return;
+    }
+    std::uint8_t* p = pixels() + off;
     for (long long k = v.hi - v.lo; k >= 0; --k) {
         *p = c;
         q += climb;
@@ -96,95 +117,7 @@ void walk(long long a1, long long b1, long long a2, long long da, long long db, 
     }
 }
 
-// Lines and circles that lie wholly on the screen are most of what the plot
-// draws, so they take paths that write pixels without a test. They give the
-// pixels of walk and of the midpoint loop exactly.
-
-// ceil(2^32 / d) (row 0) and floor(2^32 / d) (row 1) for the major lengths
-// of a line on the screen; 0 for d = 0.
-struct reciprocals {
-    std::uint64_t of[2][screen_w];
-};
-constexpr reciprocals make_reciprocals() {
-    reciprocals r{};
-    for (std::uint64_t d = 1; d < screen_w; ++d) {
-        r.of[0][d] = ((std::uint64_t{1} << 32) + d - 1) / d;
-        r.of[1][d] = (std::uint64_t{1} << 32) / d;
-    }
-    return r;
-}
-constexpr reciprocals recip = make_reciprocals();
-
-// A line wholly on the screen takes a faster walk than walk. walk
-// takes the minor coordinate b1 + floor((2 t db + da) / 2 da) at major step
-// t; here its fraction is a 32-bit fixed-point sum whose carry makes the
-// minor step. The step, |db| * 2^32 / da, is rounded towards the exact one
-// through the reciprocal table: after t steps the sum is off by at most
-// t |db| < 640^2 units of 2^-32, less than the 2^32 / 2 da by which the exact
-// value can fall short of an integer, so every floor is the one walk finds.
-// A falling line runs the complement of the fraction, whose borrow becomes
-// the carry.
-struct slope {
-    std::uint32_t step;   // fraction added at each major step
-    std::uint32_t frac0;  // fraction at step 0
-};
-
-slope slope_of(int da, int db) {
-    const bool falls = db < 0;
-    const std::uint64_t mag = static_cast<std::uint64_t>(falls ? -db : db) * recip.of[falls][da];
-    // A diagonal steps on every pixel: the largest 32-bit step carries each
-    // time as well.
-    return {static_cast<std::uint32_t>(std::min<std::uint64_t>(mag, 0xFFFFFFFFu)),
-            falls ? 0x7FFFFFFFu : 0x80000000u};
-}
-
-// A line mostly across: count pixels from p, each one column on from the
-// last and a row more, step_b, where the fraction carries.
-void run_across(std::uint8_t* p, slope s, std::ptrdiff_t step_b, int count, std::uint8_t c) {
-    std::uint32_t frac = s.frac0;
-#pragma GCC unroll 4
-    for (int k = 0; k < count; ++k) {
-        *p = c;
-        const std::uint32_t next = frac + s.step;
-        p += next < frac ? 1 + step_b : 1;
-        frac = next;
-    }
-}
-
-// A line mostly down: each pixel a row below the last, and a column aside
-// where the fraction carries. The fraction rides below the offset in one
-// 64-bit sum, so that its carry moves the offset by the column itself; a
-// line falling to the left keeps the complement of the fraction, whose
-// borrow moves it back.
-void run_down(std::uint32_t off, slope s, bool left, int count, std::uint8_t c) {
-    std::uint8_t* const px = pixels();
-    constexpr std::uint64_t row = std::uint64_t{screen_w} << 32;
-    std::uint64_t sum = std::uint64_t{off} << 32 | (left ? ~s.frac0 : s.frac0);
-    const std::uint64_t step = left ? row - s.step : row + s.step;
-#pragma GCC unroll 4
-    for (int k = 0; k < count; ++k) {
-        px[sum >> 32] = c;
-        sum += step;
-    }
-}
-
 }  // namespace
-
-// A line whose ends both lie on the screen, so every pixel does. It is
-// walked from the end with the smaller major coordinate, as walk does.
-void raster::line_inside(int x1, int y1, int x2, int y2, std::uint8_t c) {
-    const int dx = x2 - x1, dy = y2 - y1;
-    const bool x_major = std::abs(dx) >= std::abs(dy);
-    const int major = x_major ? dx : dy, minor = x_major ? dy : dx;
-    const bool back = major < 0;
-    const int da = back ? -major : major, db = back ? -minor : minor;
-    const slope s = slope_of(da, db);
-    const int off = (back ? y2 : y1) * screen_w + (back ? x2 : x1);
-    if (x_major)
-        run_across(pixels() + off, s, db < 0 ? -screen_w : screen_w, da + 1, c);
-    else
-        run_down(static_cast<std::uint32_t>(off), s, db < 0, da + 1, c);
-}
 
 // Any line, cut to its part in the clip. Kept out of line so that
 // the common case above does not pay for its registers.

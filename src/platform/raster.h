@@ -61,8 +61,7 @@ inline void plot(long long x, long long y, std::uint8_t c) {
 
 // Lines and circles drawn without marking rows (the caller has marked
 // them): those known to lie wholly inside the clip, without a test per
-// pixel, and any others, clipped.
-void line_inside(int x1, int y1, int x2, int y2, std::uint8_t c);
+// pixel, and any others, clipped. line_inside is in line_inside.h.
 void line_clipped(int x1, int y1, int x2, int y2, std::uint8_t c);
 void circle_inside(int cx, int cy, int r, std::uint8_t c);
 void ring_inside(int cx, int cy, int r, std::uint8_t c);  // faster for a radius used again

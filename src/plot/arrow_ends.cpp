@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/convert.h"
@@ -38,8 +40,47 @@ float length_px(double norm) {
     return static_cast<float>(norm * zoom);
 }
 
+std::uint32_t bits_of(float f) {
+    std::uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+// The sizes every arrow of a view shares, worked out again only when zoom,
+// sca or arsize has changed (their bits, so that -0 and NaN are no trouble):
+// a repaint divides by sca once, not at every record.
+struct view_sizes {
+    std::uint32_t zoom = 0, sca = 0;
+    int arsize = 0;
+    bool made = false;
+    double margin;                    // the left margin
+    double plane_circle, plane_head;  // start circle radius and stroke length
+    double radial_circle, radial_head;
+};
+view_sizes shared;
+
+[[gnu::noinline]] void size_view() {
+    const double z = zoom;
+    shared = {bits_of(zoom),
+              bits_of(sca),
+              arsize,
+              true,
+              z * 5 / sca + 160,
+              arsize * 5.0 * z / sca,
+              arsize * (z / sca * 20),
+              2 * z / sca,
+              arsize * (z / sca)};
+}
+
+inline const view_sizes& sizes() {
+    if (!(shared.made && shared.zoom == bits_of(zoom) && shared.sca == bits_of(sca) &&
+          shared.arsize == arsize))
+        size_view();
+    return shared;
+}
+
 double left_margin() {
-    return static_cast<double>(zoom) * 5 / sca + 160;
+    return sizes().margin;
 }
 
 std::optional<int> circle_radius(const placed& p) {
@@ -58,23 +99,19 @@ inline std::optional<int> sure_trunc(double q, double e) {
 }  // namespace
 
 placed plane_arrow(float x1, float y1) {
-    const double z = zoom;
+    const view_sizes& w = sizes();
     const screen_point start = data_to_screen(x1, y1);
     return {start.x,
             start.y,  // where the view places the start point
-            arsize * 5.0 * z / sca,
-            arsize * (z / sca * 20),
-            plane_half,
-            plane_cos,
-            plane_sin};
+            w.plane_circle, w.plane_head, plane_half, plane_cos, plane_sin};
 }
 
 placed radial_arrow(float x1, float y1) {
-    const double z = zoom;
+    const view_sizes& w = sizes();
     return {static_cast<float>(400 + static_cast<double>(x1)),
             static_cast<float>(240 - static_cast<double>(y1)),
-            2 * z / sca,
-            arsize * (z / sca),
+            w.radial_circle,
+            w.radial_head,
             radial_half,
             radial_cos,
             radial_sin};
@@ -143,8 +180,9 @@ rotated rotated_ends(const placed& p, float u, float v) {
     double c = 1, s = 0;  // alfa(0, 0) is 0
     if (u != 0 || v != 0) {
         if (u < 0 && v != 0 && std::fabs(dv) < std::fabs(du) * 0x1p-100) return unsure;
-        c = du / rho;
-        s = dv / rho;
+        const double inverse = 1 / rho;
+        c = du * inverse;
+        s = dv * inverse;
     }
     const double x1 = p.x1, y1 = p.y1;
     const double len = static_cast<double>(r) * veclen;

@@ -21,10 +21,13 @@ void draw(const std::optional<arrow_ends>& e) {
 }
 
 // An arrow wholly outside the clip is left before its ends are worked out:
-// many of a zoomed view's records lie off the screen.
+// many of a zoomed view's records lie off the screen. One that starts in
+// the clip is not looked at more closely: its start is one of its pixels.
 void draw(const placed& p, float u, float v) {
-    const arrow_box box = box_of(p, u, v);
-    if (!may_show(box.l, box.t, box.r, box.b)) return;
+    if (!may_show(p.x1, p.y1, p.x1, p.y1)) {
+        const arrow_box box = box_of(p, u, v);
+        if (!may_show(box.l, box.t, box.r, box.b)) return;
+    }
     draw(arrow_ends_of(p, u, v));
 }
 

@@ -3,10 +3,10 @@
 // RADIAL as a radius and an angle in degrees about the fixed centre (400, 240).
 #include "plot/mode.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "plot/glyph.h"
+#include "plot/polar.h"
 #include "plot/table.h"
 #include "state/state.h"
 #include "ui/buttons.h"
@@ -15,14 +15,11 @@ namespace sagix {
 
 namespace {
 
-constexpr double per_degree = 0.017453292519943295;
-
 // Only radii strictly between rmin and rmax are drawn.
 void draw_radial(float r, float angle, float u, float v) {
-    const double a = angle * per_degree;
-    const float x1 = static_cast<float>(r * std::cos(a) * zoom);
-    const float y1 = static_cast<float>(r * std::sin(a) * zoom);
-    if (r > rmin && r < rmax) okr(x1, y1, u, v);
+    if (!(r > rmin && r < rmax)) return;
+    const direction d = direction_of(angle);
+    okr(static_cast<float>(r * d.c * zoom), static_cast<float>(r * d.s * zoom), u, v);
 }
 
 }  // namespace

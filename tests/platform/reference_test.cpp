@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -135,7 +136,7 @@ TEST_F(Reference, DegenerateAndVeryLongLines) {
 }
 
 // Lines between ends near the ends of the int range, whose sums need more
-// than 64 bits, against the closed form; the closed form itself first
+// than 64 bits, and long lines, against the closed form; the closed form itself first
 // against the walked reference on lines short enough to walk.
 TEST_F(Reference, LinesAcrossTheWholeIntRange) {
     for (const test::rect& c : clips)
@@ -160,6 +161,12 @@ TEST_F(Reference, LinesAcrossTheWholeIntRange) {
         {hi, 479, 0, 478},
         {lo + 1, -3, hi - 1, 2},
         {-1500000000, 1000000000, 1500000000, -1000000000},
+        // Just short of and just past the length whose visible part the
+        // fixed-point walk can take across the screen.
+        {-1650000, 100, 1650000, 300},
+        {-1700000, 300, 1700000, 100},
+        {400, -1650000, 200, 1650000},
+        {200, -1700000, 400, 1700000},
     };
     for (const test::rect& c : clips)
         for (const segment& s : table)
@@ -173,6 +180,26 @@ TEST_F(Reference, LinesAcrossTheWholeIntRange) {
                 test::reference_far_line(want, s.x1, s.y1, s.x2, s.y2);
                 ASSERT_TRUE(matches(want)) << describe(s, c) << (reversed ? ", reversed" : "");
             }
+}
+
+// Random lines through the clip from ends up to 2,000,000 pixels away, of
+// every length the fixed-point walk of a visible part takes and some it
+// leaves to the exact walk.
+TEST_F(Reference, RandomLongLinesThroughTheClip) {
+    std::mt19937 gen(5);
+    std::uniform_int_distribution<int> far(-2000000, 2000000), near(-50, 700);
+    for (int k = 0; k < 3000; ++k) {
+        const test::rect& c = clips[k % 3];
+        const int scale = k % 4 == 0 ? 1 : 1000 * (k % 7 + 1);
+        const int x1 = near(gen) - far(gen) / scale, y1 = near(gen) - far(gen) / scale;
+        const int x2 = near(gen) + far(gen) / scale, y2 = near(gen) + far(gen) / scale;
+        const segment s{x1, y1, x2, y2};
+        use_clip(c);
+        line(s.x1, s.y1, s.x2, s.y2);
+        test::canvas want{c};
+        test::reference_far_line(want, s.x1, s.y1, s.x2, s.y2);
+        ASSERT_TRUE(matches(want)) << describe(s, c);
+    }
 }
 
 // Lines with both ends on the screen take a path of their own; every length
