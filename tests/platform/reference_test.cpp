@@ -51,6 +51,25 @@ std::string describe(const segment& s, const test::rect& c) {
     return out.str();
 }
 
+// The line drawn from each end in turn against one reference picture: the
+// device must not depend on which end it starts from.
+::testing::AssertionResult matches_both_ways(const test::rect& c, const segment& s,
+                                             void (*reference)(test::canvas&, long long, long long,
+                                                               long long, long long)) {
+    test::canvas want{c};
+    reference(want, s.x1, s.y1, s.x2, s.y2);
+    for (const bool reversed : {false, true}) {
+        use_clip(c);
+        if (reversed)
+            line(s.x2, s.y2, s.x1, s.y1);
+        else
+            line(s.x1, s.y1, s.x2, s.y2);
+        ::testing::AssertionResult same = matches(want);
+        if (!same) return same << " for " << describe(s, c) << (reversed ? ", reversed" : "");
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Lines through a point on every edge and corner of the clip, and just
 // outside it, in directions from every octant, the axes and the diagonals;
 // each runs some way before the point and some way past it, from a few
@@ -77,18 +96,8 @@ std::vector<segment> lines_through_edges(const test::rect& c) {
 
 TEST_F(Reference, LinesThroughEveryEdgeAndCornerInEveryOctant) {
     for (const test::rect& c : clips) {
-        for (const segment& s : lines_through_edges(c)) {
-            for (const bool reversed : {false, true}) {
-                use_clip(c);
-                if (reversed)
-                    line(s.x2, s.y2, s.x1, s.y1);
-                else
-                    line(s.x1, s.y1, s.x2, s.y2);
-                test::canvas want{c};
-                test::reference_line(want, s.x1, s.y1, s.x2, s.y2);
-                ASSERT_TRUE(matches(want)) << describe(s, c) << (reversed ? ", reversed" : "");
-            }
-        }
+        for (const segment& s : lines_through_edges(c))
+            ASSERT_TRUE(matches_both_ways(c, s, test::reference_line));
     }
 }
 
@@ -170,16 +179,7 @@ TEST_F(Reference, LinesAcrossTheWholeIntRange) {
     };
     for (const test::rect& c : clips)
         for (const segment& s : table)
-            for (const bool reversed : {false, true}) {
-                use_clip(c);
-                if (reversed)
-                    line(s.x2, s.y2, s.x1, s.y1);
-                else
-                    line(s.x1, s.y1, s.x2, s.y2);
-                test::canvas want{c};
-                test::reference_far_line(want, s.x1, s.y1, s.x2, s.y2);
-                ASSERT_TRUE(matches(want)) << describe(s, c) << (reversed ? ", reversed" : "");
-            }
+            ASSERT_TRUE(matches_both_ways(c, s, test::reference_far_line));
 }
 
 // Random lines through the clip from ends up to 2,000,000 pixels away, of
