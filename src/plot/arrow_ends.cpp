@@ -215,4 +215,30 @@ std::optional<arrow_ends> arrow_ends_of(const placed& p, float u, float v) {
     return trig_ends(p, u, v);
 }
 
+namespace {
+
+// An arrow wholly outside the clip is left before its ends are worked out:
+// many of a zoomed view's records lie off the screen. One that starts in
+// the clip is not looked at more closely: its start is one of its pixels.
+std::optional<arrow_ends> shown_ends(const placed& p, float u, float v) {
+    if (!may_show(p.x1, p.y1, p.x1, p.y1)) {
+        const arrow_box box = box_of(p, u, v);
+        if (!may_show(box.l, box.t, box.r, box.b)) return std::nullopt;
+    }
+    return arrow_ends_of(p, u, v);
+}
+
+}  // namespace
+
+// A record's placement, box and ends are compiled into one body for each
+// mode (flatten): calls and the passing of placed cost a repaint more than
+// the arithmetic they carry. Inlining leaves every rounding as it was.
+[[gnu::flatten]] std::optional<arrow_ends> plane_ends(float x1, float y1, float u, float v) {
+    return shown_ends(plane_arrow(x1, y1), u, v);
+}
+
+[[gnu::flatten]] std::optional<arrow_ends> radial_ends(float x1, float y1, float u, float v) {
+    return shown_ends(radial_arrow(x1, y1), u, v);
+}
+
 }  // namespace sagix

@@ -42,4 +42,9 @@ struct rotated {
 };
 rotated rotated_ends(const placed& p, float u, float v);
 
+// What ok and okr draw: the ends of the arrow from (x1, y1) along (u, v),
+// or nothing when it is not drawn or lies wholly outside the clip.
+std::optional<arrow_ends> plane_ends(float x1, float y1, float u, float v);
+std::optional<arrow_ends> radial_ends(float x1, float y1, float u, float v);
+
 }  // namespace sagix

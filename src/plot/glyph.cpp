@@ -20,25 +20,14 @@ void draw(const std::optional<arrow_ends>& e) {
     if (e) arrow(*e);
 }
 
-// An arrow wholly outside the clip is left before its ends are worked out:
-// many of a zoomed view's records lie off the screen. One that starts in
-// the clip is not looked at more closely: its start is one of its pixels.
-void draw(const placed& p, float u, float v) {
-    if (!may_show(p.x1, p.y1, p.x1, p.y1)) {
-        const arrow_box box = box_of(p, u, v);
-        if (!may_show(box.l, box.t, box.r, box.b)) return;
-    }
-    draw(arrow_ends_of(p, u, v));
-}
-
 }  // namespace
 
 void ok(float x1, float y1, float u, float v) {
-    draw(plane_arrow(x1, y1), u, v);
+    draw(plane_ends(x1, y1, u, v));
 }
 
 void okr(float x1, float y1, float u, float v) {
-    draw(radial_arrow(x1, y1), u, v);
+    draw(radial_ends(x1, y1, u, v));
 }
 
 float alfa(float u, float v) {
