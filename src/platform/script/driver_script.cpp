@@ -4,6 +4,7 @@
 
 #include "platform/cursor_count.h"
 #include "platform/driver.h"
+#include "platform/drop_queue.h"
 #include "platform/input_queue.h"
 #include "platform/pointer_log.h"
 #include "platform/script/script.h"
@@ -36,7 +37,7 @@ struct script_state {
     input_queue inputs;        // keys outside an entry and notches that a reading has reached
     bool full = false;         // toggle_full_screen's
     bool closing = false;
-    std::deque<std::string> drops;  // dropped files that a reading has reached
+    drop_queue drops;  // dropped files that a reading has reached
     bool warned = false;
     MouseState last{0, 0, 0};
     long long clock = 0;
@@ -197,7 +198,7 @@ MouseState mouse_read(long long due) {
         if (q.close || !q.drop.empty() || (q.gives && q.in.kind == input::key)) {
             // The reading the key, the close or the drop woke: the pointer
             // as it was.
-            if (!q.drop.empty()) st.drops.push_back(q.drop);
+            if (!q.drop.empty()) st.drops.push(q.drop);
             if (q.gives) st.inputs.push(q.in);
             st.closing = st.closing || q.close;
             st.samples.pop_front();
@@ -265,14 +266,11 @@ void take_close_request() {
 }
 
 bool drop_waiting() {
-    return !st.drops.empty();
+    return st.drops.waiting();
 }
 
 std::string take_drop() {
-    if (st.drops.empty()) return "";
-    std::string name = st.drops.front();
-    st.drops.pop_front();
-    return name;
+    return st.drops.take();
 }
 
 void warn_before_leaving(bool on) {

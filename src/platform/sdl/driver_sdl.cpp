@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <utility>
 
 #include "platform/cursor_count.h"
 #include "platform/driver.h"
+#include "platform/drop_queue.h"
 #include "platform/graphics.h"
 #include "platform/icon.h"
 #include "platform/input_queue.h"
@@ -40,7 +40,7 @@ struct window_state {
     Uint64 key_since = 0;     // SDL_GetTicks64() when the last key went down
     bool key_repeat = false;  // that key's last event was the system's repeat
     bool closing = false;     // the close button was pressed, and the program has not taken it
-    std::deque<std::string> drops;  // files dropped on the window, not yet taken
+    drop_queue drops;         // files dropped on the window, not yet taken
 };
 
 window_state w;
@@ -208,7 +208,7 @@ void handle(const SDL_Event& e) {
             break;
         case SDL_DROPFILE:
             if (e.drop.file) {
-                w.drops.emplace_back(e.drop.file);
+                w.drops.push(e.drop.file);
                 SDL_free(e.drop.file);
                 w.mouse.wake();
             }
@@ -399,14 +399,11 @@ void take_close_request() {
 
 bool drop_waiting() {
     pump();
-    return !w.drops.empty();
+    return w.drops.waiting();
 }
 
 std::string take_drop() {
-    if (w.drops.empty()) return "";
-    std::string name = std::move(w.drops.front());
-    w.drops.pop_front();
-    return name;
+    return w.drops.take();
 }
 
 void warn_before_leaving(bool) {}

@@ -9,11 +9,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <string>
 
 #include "platform/cursor_count.h"
 #include "platform/driver.h"
+#include "platform/drop_queue.h"
 #include "platform/graphics.h"
 #include "platform/input_queue.h"
 #include "platform/key_queue.h"
@@ -42,12 +42,12 @@ EM_ASYNC_JS(void, page_wait, (int ms), { await page.wait(ms); });
 EM_ASYNC_JS(void, page_fetch, (const char* name), { await files.fetch(UTF8ToString(name)); });
 
 struct page_state {
-    std::uint32_t shown = 0;        // frame_version() last handed to the page
-    pointer_log mouse;              // the pointer since the program's last reading
-    cursor_count cursor;            // the mouse driver's visibility count
-    key_queue keys;                 // what the program's getch takes
-    input_queue inputs;             // keys outside a text entry, and the wheel
-    std::deque<std::string> drops;  // files the page gave to be loaded, not yet taken
+    std::uint32_t shown = 0;  // frame_version() last handed to the page
+    pointer_log mouse;        // the pointer since the program's last reading
+    cursor_count cursor;      // the mouse driver's visibility count
+    key_queue keys;           // what the program's getch takes
+    input_queue inputs;       // keys outside a text entry, and the wheel
+    drop_queue drops;         // files the page gave to be loaded, not yet taken
 };
 
 page_state w;
@@ -91,7 +91,7 @@ void handle(const int* e) {
             // The page's names are the program's: at most 255 bytes.
             char name[256];
             page_take_drop(name, sizeof name);
-            w.drops.emplace_back(name);
+            w.drops.push(name);
             w.mouse.wake();
             break;
         }
@@ -203,14 +203,11 @@ void take_close_request() {}
 // file dropped on the window.
 bool drop_waiting() {
     pump();
-    return !w.drops.empty();
+    return w.drops.waiting();
 }
 
 std::string take_drop() {
-    if (w.drops.empty()) return "";
-    std::string name = std::move(w.drops.front());
-    w.drops.pop_front();
-    return name;
+    return w.drops.take();
 }
 
 void warn_before_leaving(bool on) {
