@@ -21,25 +21,26 @@ e2e_wait_window
 e2e_click 5 450
 sleep 1
 
-# CPU ticks (user + system) a process has used.
-ticks() {
-    local stat
-    stat=$(cat "/proc/$1/stat") || e2e_fail "process $1 has ended"
-    stat=${stat##*) }  # the fields after the command name
-    set -- $stat
-    echo $((${12} + ${13}))  # utime + stime
+# CPU time a process has used, in nanoseconds, over all its threads: the
+# scheduler's own count, finer than the clock ticks of /proc/PID/stat.
+cpu_ns() {
+    local total=0 t run
+    [ -d "/proc/$1" ] || e2e_fail "process $1 has ended"
+    for t in /proc/"$1"/task/*/schedstat; do
+        read -r run _ <"$t" 2>/dev/null && total=$((total + run))
+    done
+    echo "$total"
 }
-hz=$(getconf CLK_TCK)
 
 # CPU of the program and of the X server over 10 s, as "P X": percent of a
-# core (one tick of the clock is 0.1 %).
+# core.
 cpu() {
     local app0 x0 app1 x1
-    app0=$(ticks "$APP_PID") x0=$(ticks "$E2E_XVFB_PID")
+    app0=$(cpu_ns "$APP_PID") x0=$(cpu_ns "$E2E_XVFB_PID")
     sleep 10
-    app1=$(ticks "$APP_PID") x1=$(ticks "$E2E_XVFB_PID")
-    awk -v a=$((app1 - app0)) -v x=$((x1 - x0)) -v hz="$hz" \
-        'BEGIN {printf "%.2f %.2f", 100 * a / hz / 10, 100 * x / hz / 10}'
+    app1=$(cpu_ns "$APP_PID") x1=$(cpu_ns "$E2E_XVFB_PID")
+    awk -v a=$((app1 - app0)) -v x=$((x1 - x0)) \
+        'BEGIN {printf "%.2f %.2f", a / 1e9 / 10 * 100, x / 1e9 / 10 * 100}'
 }
 
 # CPU while the left button is held still at window pixel (X, Y), from a

@@ -29,9 +29,12 @@ void note_present() {
     if (write(fd, line, static_cast<size_t>(n)) != n) fd = -1;
 }
 
+// The program loads SDL with its window module, out of the global scope that
+// RTLD_NEXT searches: the real function is looked up in SDL itself.
 template <class F>
 F next(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    return reinterpret_cast<F>(dlsym(sdl ? sdl : RTLD_NEXT, name));
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // fits the desktop, the system cursor as the mouse cursor, and SDL's events
 // turned into pointer readings and PC key codes. Waits block on the event
 // queue, so an idle program costs nothing; a changed framebuffer is presented
-// at the next driver call, but never faster than the display refreshes: a
-// present is due one refresh interval after the previous one was due.
+// when the program next waits (or, while it works on, once the change has
+// gone unshown for a refresh), but never faster than the display refreshes:
+// a present is due one refresh interval after the previous one was due. The
+// cursor's visibility reaches the display at the driver's calls, so a hide
+// and a show around a drawing (every button's press) cost the display
+// nothing.
 #include <SDL.h>
 
 #include <algorithm>
@@ -29,21 +33,31 @@ namespace {
 
 struct window_state {
     SDL_Window* window = nullptr;
-    std::uint32_t shown = 0;  // frame_version() last presented
-    bool stale = true;        // the window needs a whole present whatever the version
-    Uint64 due = 0;           // performance counter when the next present may begin
-    Uint64 interval = 0;      // counts between presents: one display refresh
-    pointer_log mouse;        // the pointer since the program's last reading
-    cursor_count cursor;      // the mouse driver's visibility count
-    key_queue keys;           // what the program's getch takes
-    input_queue inputs;       // keys outside a text entry, and the wheel
-    Uint64 key_since = 0;     // SDL_GetTicks64() when the last key went down
-    bool key_repeat = false;  // that key's last event was the system's repeat
-    bool closing = false;     // the close button was pressed, and the program has not taken it
-    drop_queue drops;         // files dropped on the window, not yet taken
+    std::uint32_t shown = 0;   // frame_version() last presented
+    bool stale = true;         // the window needs a whole present whatever the version
+    Uint64 due = 0;            // performance counter when the next present may begin
+    Uint64 interval = 0;       // counts between presents: one display refresh
+    Uint64 unshown = 0;        // counter when a driver call first met a change not shown; 0: none
+    pointer_log mouse;         // the pointer since the program's last reading
+    cursor_count cursor;       // the mouse driver's visibility count
+    bool cursor_shown = true;  // what the display was last told: SDL starts with it shown
+    key_queue keys;            // what the program's getch takes
+    input_queue inputs;        // keys outside a text entry, and the wheel
+    Uint64 key_since = 0;      // SDL_GetTicks64() when the last key went down
+    bool key_repeat = false;   // that key's last event was the system's repeat
+    bool closing = false;      // the close button was pressed, and the program has not taken it
+    drop_queue drops;          // files dropped on the window, not yet taken
 };
 
 window_state w;
+
+// The display's cursor as the count has it now.
+void show_cursor_as_counted() {
+    const bool seen = w.cursor.count == 0;
+    if (seen == w.cursor_shown) return;
+    SDL_ShowCursor(seen ? SDL_ENABLE : SDL_DISABLE);
+    w.cursor_shown = seen;
+}
 
 bool dirty() {
     return w.stale || frame_version() != w.shown;
@@ -54,16 +68,16 @@ bool dirty() {
 // beat: the next present is due one interval after this one was, so a wait
 // that wakes a little late does not delay every later frame, and a steady
 // stream of changes is shown at the display's rate. After a pause it starts
-// again from now.
+// again from now. A present that found no pixel changed sent nothing and
+// keeps the clock as it was.
 void present() {
+    show_cursor_as_counted();
     const Uint64 now = SDL_GetPerformanceCounter();
-    w.due = now - w.due < w.interval ? w.due + w.interval : now + w.interval;
-    if (w.stale)
-        sdl::present_whole();
-    else
-        sdl::present_changed();
+    const bool sent = w.stale ? (sdl::present_whole(), true) : sdl::present_changed();
+    if (sent) w.due = now - w.due < w.interval ? w.due + w.interval : now + w.interval;
     w.shown = frame_version();
     w.stale = false;
+    w.unshown = 0;
 }
 
 // Milliseconds until a pending present is due, rounded up; -1 when nothing is
@@ -76,8 +90,19 @@ int present_due() {
     return static_cast<int>(((w.due - now) * 1000 + freq - 1) / freq);
 }
 
-void present_if_due() {
-    if (present_due() == 0) present();
+// A frame shows the picture the program rests on: a due present is made
+// when the program waits. While it works on, reading the pointer or the keys
+// without waiting, a change is presented only once it has gone unshown for
+// a whole refresh interval, so a busy program is still shown at the
+// display's rate, and what lasts less than a refresh between two waits (a
+// held button raised and pressed again by its next repeat) makes no frame
+// of its own, as it would make none on a display that showed the
+// framebuffer at each refresh.
+void present_if_due(bool resting) {
+    if (!dirty()) return;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (!w.unshown) w.unshown = now;
+    if (now >= w.due && (resting || now - w.unshown >= w.interval)) present();
 }
 
 void push_key(int code) {
@@ -225,21 +250,37 @@ void handle(const SDL_Event& e) {
     }
 }
 
-void pump() {
+// The events SDL has already read, without reading the display again.
+void drain() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
 }
 
-// Blocks until an event arrives, presenting a pending frame when it is due.
+// What the display sent since the last look; every driver call that talks
+// to the display starts here, and so shows the cursor as counted.
+void pump() {
+    show_cursor_as_counted();
+    SDL_PumpEvents();
+    drain();
+}
+
+// Blocks until an event arrives, presenting a pending frame when it is due:
+// first the one due now, then, when the wait ends, the one that came due
+// meanwhile. SDL reads the display when a wait ends with an event, so what
+// came with it is queued already; a wait that timed out had nothing to read.
 void wait_event(int limit_ms) {
+    present_if_due(true);
+    show_cursor_as_counted();
     const int due = present_due();
     int timeout = limit_ms;
     if (due >= 0 && (timeout < 0 || due < timeout)) timeout = due;
     SDL_Event e;
     const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
-    if (got) handle(e);
-    pump();
-    present_if_due();
+    if (got) {
+        handle(e);
+        drain();
+    }
+    present_if_due(true);
 }
 
 // One refresh of the display in performance counts; 16.7 ms, a 60 Hz
@@ -300,7 +341,6 @@ bool open_display() {
     }
     set_icon();
     w.interval = refresh_interval(SDL_GetWindowDisplayIndex(w.window));
-    SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     // The window is black until the program's first picture, which is shown
     // as soon as it is drawn: the black is no frame of the beat.
@@ -326,24 +366,22 @@ void close_display() {
 
 int mouse_reset() {
     w.cursor.reset();
-    SDL_ShowCursor(SDL_DISABLE);
     return -1;
 }
 
 void mouse_show() {
-    if (w.cursor.show()) SDL_ShowCursor(SDL_ENABLE);
+    w.cursor.show();
 }
 
 void mouse_hide() {
     w.cursor.hide();
-    SDL_ShowCursor(SDL_DISABLE);
 }
 
 // Waits for an event only when nothing happened since the last reading, so
-// polling loops sleep; a frame due is presented first.
+// polling loops sleep; a frame due is presented when it waits.
 MouseState mouse_read(long long due) {
     pump();
-    present_if_due();
+    present_if_due(false);
     return w.mouse.reading(wait_event, [due] { return pointer_log::until(due, ticks()); });
 }
 
@@ -360,7 +398,7 @@ void mouse_set(int x, int y) {
 
 int getch() {
     pump();
-    present_if_due();
+    present_if_due(false);
     return w.keys.take(wait_event, [] { return w.closing; });
 }
 
@@ -417,7 +455,7 @@ void fetch_file(const char*) {}
 void delay(int ms) {
     const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(std::max(ms, 0));
     pump();
-    present_if_due();
+    present_if_due(false);
     for (;;) {
         const Sint32 left = static_cast<Sint32>(end - SDL_GetTicks());
         if (left <= 0) break;

@@ -1,9 +1,11 @@
 #include "platform/sdl/present.h"
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/sdl/row_change.h"
 
 namespace sagix::sdl {
 
@@ -19,6 +21,9 @@ struct presenter {
     std::uint32_t colours[16] = {};
     placement at{1, 0, 0};
     std::optional<row_scaler> scaler;  // for at and colours
+    // The framebuffer as last drawn into the target, which holds exactly it:
+    // a fresh target is given the whole picture.
+    std::vector<std::uint8_t> shown;
 };
 
 presenter p;
@@ -51,23 +56,42 @@ bool fetch_surface(bool& fresh) {
     return true;
 }
 
-// Scales the marked rows into the target; returns the window rectangles
-// they cover, one per run of rows.
-std::vector<SDL_Rect> draw_rows(const bool rows[screen_h]) {
+// Rows k of which each takes columns cols[k] from the framebuffer into the
+// target; returns the window rectangles they cover, one per run of rows.
+std::vector<SDL_Rect> draw_rows(const span cols[screen_h]) {
     SDL_Surface* t = target();
     std::vector<SDL_Rect> runs;
-    if (SDL_MUSTLOCK(t) && SDL_LockSurface(t) != 0) return runs;
+    if (SDL_MUSTLOCK(t) && SDL_LockSurface(t) != 0) {
+        p.surface = nullptr;  // it missed what shown took: the next present is whole
+        return runs;
+    }
     const pixel_rows out{static_cast<std::uint8_t*>(t->pixels), t->pitch, t->w, t->h};
     const std::uint8_t* fb = framebuffer();
+    const int s = p.at.scale;
+    int top = -1, from = 0, to = -1;  // the open run: its first row, its columns
+    const auto close_run = [&](int end) {
+        if (top >= 0)
+            runs.push_back(
+                {p.at.left + from * s, p.at.top + top * s, (to - from + 1) * s, (end - top) * s});
+        top = -1;
+    };
     for (int row = 0; row < screen_h; ++row) {
-        if (!rows[row]) continue;
-        p.scaler->scale_row(fb, row, out);
-        const int y = p.at.top + row * p.at.scale;
-        if (!runs.empty() && runs.back().y + runs.back().h == y)
-            runs.back().h += p.at.scale;
-        else
-            runs.push_back({p.at.left, y, screen_w * p.at.scale, p.at.scale});
+        const span c = cols[row];
+        if (c.from > c.to) {
+            close_run(row);
+            continue;
+        }
+        p.scaler->scale_span(fb, row, c.from, c.to, out);
+        if (top < 0) {
+            top = row;
+            from = c.from;
+            to = c.to;
+        } else {
+            from = std::min(from, c.from);
+            to = std::max(to, c.to);
+        }
     }
+    close_run(screen_h);
     if (SDL_MUSTLOCK(t)) SDL_UnlockSurface(t);
     for (SDL_Rect& r : runs) {
         r.w = std::min(r.w, p.w - r.x);
@@ -94,6 +118,7 @@ void fill_letterbox() {
 bool start_presenting(SDL_Window* window) {
     p = presenter{};
     p.window = window;
+    p.shown.resize(std::size_t(screen_w) * screen_h);
     bool fresh = false;
     return fetch_surface(fresh);
 }
@@ -108,27 +133,43 @@ void present_whole() {
     if (!fetch_surface(fresh)) return;
     bool rows[screen_h];
     take_changed_rows(rows);
-    std::fill(rows, rows + screen_h, true);
+    std::memcpy(p.shown.data(), framebuffer(), p.shown.size());
+    span cols[screen_h];
+    std::fill(cols, cols + screen_h, span{0, screen_w - 1});
     fill_letterbox();
-    draw_rows(rows);
+    draw_rows(cols);
     if (p.shadow) SDL_BlitSurface(p.shadow, nullptr, p.surface, nullptr);
     SDL_UpdateWindowSurface(p.window);
 }
 
-void present_changed() {
+bool present_changed() {
     bool fresh = false;
-    if (!fetch_surface(fresh)) return;
-    if (fresh) return present_whole();
+    if (!fetch_surface(fresh)) return false;
+    if (fresh) {
+        present_whole();
+        return true;
+    }
     bool rows[screen_h];
-    if (take_changed_rows(rows) == 0) return;
-    std::vector<SDL_Rect> runs = draw_rows(rows);
-    if (runs.empty()) return;
+    if (take_changed_rows(rows) == 0) return false;
+    // Only what differs from the picture shown is drawn and sent.
+    span cols[screen_h];
+    const std::uint8_t* fb = framebuffer();
+    for (int row = 0; row < screen_h; ++row) {
+        const std::size_t at = std::size_t(row) * screen_w;
+        cols[row] = rows[row] ? changed_span(fb + at, &p.shown[at], screen_w) : span{0, -1};
+        if (cols[row].from <= cols[row].to)
+            std::memcpy(&p.shown[at + cols[row].from], fb + at + cols[row].from,
+                        std::size_t(cols[row].to - cols[row].from + 1));
+    }
+    std::vector<SDL_Rect> runs = draw_rows(cols);
+    if (runs.empty()) return false;
     if (p.shadow)
         for (SDL_Rect& r : runs) {
             SDL_Rect to = r;
             SDL_BlitSurface(p.shadow, &r, p.surface, &to);
         }
     SDL_UpdateWindowSurfaceRects(p.window, runs.data(), static_cast<int>(runs.size()));
+    return true;
 }
 
 placement picture_place() {

@@ -1,7 +1,7 @@
-// Showing the framebuffer in the window: the rows that changed are converted
-// to the window's pixels and scaled straight into its surface, at the largest
-// integer scale that fits, centred on black; only those rows go to the
-// display.
+// Showing the framebuffer in the window: the pixels that changed are
+// converted to the window's pixels and scaled straight into its surface, at
+// the largest integer scale that fits, centred on black; only the rectangles
+// around them go to the display.
 #pragma once
 
 #include <SDL.h>
@@ -12,7 +12,7 @@ namespace sagix::sdl {
 
 bool start_presenting(SDL_Window* window);  // false when the window has no surface
 void stop_presenting();
-void present_changed();  // the rows drawn on since the last present
+bool present_changed();  // the pixels changed since the last present; false: none
 void present_whole();    // the whole window, borders too
 
 // The picture's place in the window, for turning pointer positions into
