@@ -16,6 +16,7 @@ struct placed {
     double head;           // length of each head stroke, pixels
     double half_angle;     // between the shaft and each stroke, seen from the tip
     double cos_half, sin_half;
+    double margin;  // the view's left margin, which the start and the tip must pass
 };
 
 placed plane_arrow(float x1, float y1);   // as ok draws it: start in data units
