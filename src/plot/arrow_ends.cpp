@@ -12,6 +12,7 @@
 
 #include "platform/convert.h"
 #include "plot/glyph.h"
+#include "plot/polar.h"
 #include "state/state.h"
 #include "state/view_transform.h"
 
@@ -237,6 +238,13 @@ std::optional<arrow_ends> shown_ends(const placed& p, float u, float v) {
 
 [[gnu::flatten]] std::optional<arrow_ends> radial_ends(float x1, float y1, float u, float v) {
     return shown_ends(radial_arrow(x1, y1), u, v);
+}
+
+[[gnu::flatten]] std::optional<arrow_ends> polar_ends(float r, float angle, float u, float v) {
+    if (!(r > rmin && r < rmax)) return std::nullopt;
+    const direction d = direction_of(angle);
+    return radial_ends(static_cast<float>(r * d.c * zoom), static_cast<float>(r * d.s * zoom), u,
+                       v);
 }
 
 }  // namespace sagix

@@ -48,4 +48,8 @@ rotated rotated_ends(const placed& p, float u, float v);
 std::optional<arrow_ends> plane_ends(float x1, float y1, float u, float v);
 std::optional<arrow_ends> radial_ends(float x1, float y1, float u, float v);
 
+// What RADIAL draws of a record: radius r and angle in degrees about the
+// centre. Only radii strictly between rmin and rmax are drawn.
+std::optional<arrow_ends> polar_ends(float r, float angle, float u, float v);
+
 }  // namespace sagix
