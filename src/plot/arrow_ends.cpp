@@ -151,6 +151,8 @@ std::optional<arrow_ends> trig_ends(const placed& p, float u, float v) {
     return arrow_ends{*sx, *sy, spoint == 1, *radius, *tx, *ty, *ax, *ay, *bx, *by};
 }
 
+namespace {
+
 // The direction (c, s) = (u, v) / |(u, v)| replaces cos a and sin a, and the
 // strokes turn it by the half-angle. Against the trig way every value is off
 // by less than
@@ -166,9 +168,12 @@ std::optional<arrow_ends> trig_ends(const placed& p, float u, float v) {
 // - 2^-30 covers the rounding of q +- e itself while extent < 2^20.
 // Alfa's atan of a ratio below 2^-150 rounds to zero, which turns a vector
 // to the left into one to the right; such ratios are left to the trig way.
-rotated rotated_ends(const placed& p, float u, float v) {
-    constexpr rotated unsure{false, std::nullopt};
-    constexpr rotated dropped{true, std::nullopt};
+//
+// Whether the rotation is sure; ends, empty on the way in, then holds the
+// arrow's ends if it is drawn. They are made in place: a copy of them, made
+// of the narrow stores that built them, would wait for those stores.
+bool rotate_into(const placed& p, float u, float v, std::optional<arrow_ends>& ends) {
+    constexpr bool unsure = false, dropped = true;
     const double rho = norm(u, v);
     const float r = length_px(rho);
     const double margin = p.margin;
@@ -204,14 +209,23 @@ rotated rotated_ends(const placed& p, float u, float v) {
     const int bx = sure_trunc(x2 + p.head * cm, e, sure);
     const int by = sure_trunc(y2 - p.head * sm, e, sure);
     if (!sure) return unsure;
-    return {true, arrow_ends{static_cast<int>(p.x1), static_cast<int>(p.y1), spoint == 1, *radius,
-                             tx, ty, ax, ay, bx, by}};
+    ends.emplace(arrow_ends{static_cast<int>(p.x1), static_cast<int>(p.y1), spoint == 1, *radius,
+                            tx, ty, ax, ay, bx, by});
+    return true;
+}
+
+}  // namespace
+
+rotated rotated_ends(const placed& p, float u, float v) {
+    rotated out{false, std::nullopt};
+    out.sure = rotate_into(p, u, v, out.ends);
+    return out;
 }
 
 std::optional<arrow_ends> arrow_ends_of(const placed& p, float u, float v) {
-    const rotated fast = rotated_ends(p, u, v);
-    if (fast.sure) return fast.ends;
-    return trig_ends(p, u, v);
+    std::optional<arrow_ends> ends;
+    if (!rotate_into(p, u, v, ends)) ends = trig_ends(p, u, v);
+    return ends;
 }
 
 namespace {
