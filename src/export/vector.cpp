@@ -315,6 +315,14 @@ bool put_vector(std::FILE* out, vector_format format, const scene& s, const clip
     cairo_surface_t* surface = surface_for(format, out, w, h);
     cairo_t* cr = cairo_create(surface);
     cairo_set_line_width(cr, 1);
+    // Before it writes the page cairo flattens every stroke to find what it
+    // covers, into segments within the tolerance of the curve; the file's
+    // curves are written as curves whatever it is. A whole unit flattens the
+    // start circles into far fewer segments than cairo's tenth (the SVG
+    // takes an eighth fewer instructions, the PDF a fifth fewer); from two
+    // units on, cairo's pen for the one-unit line has a single vertex and
+    // the PDF loses its strokes.
+    cairo_set_tolerance(cr, 1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     cairo_set_font_face(cr, device_font());
     cairo_set_font_size(cr, 8);
