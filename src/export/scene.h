@@ -3,6 +3,8 @@
 // make. The vector pictures replay it.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,20 +13,23 @@
 namespace sagix {
 
 struct drawn {
-    enum class shape { bar, line, circle, text, pixel };
+    enum class shape : std::uint8_t { bar, line, circle, text, pixel };
     shape kind;
-    int a, b, c, d;  // bar: l, t, r, b; line: x1, y1, x2, y2; circle: x, y, radius;
-                     // text and pixel: x, y
-    int colour;      // 0..15
+    std::uint8_t colour;  // 0..15
+    int a, b, c, d;       // bar: l, t, r, b; line: x1, y1, x2, y2; circle: x, y, radius;
+                          // pixel: x, y; text: x, y, its place in the scene's texts,
+                          // its length
     clip_rect clip;
-    int figure;        // the figure the call belongs to, counted from 1; 0 for none
-    std::string text;  // the text's bytes, as the font shows them
+    int figure;  // the figure the call belongs to, counted from 1; 0 for none
 };
 
 class scene final : public draw_hook {
    public:
-    std::vector<drawn> calls;
-    int figures = 0;  // figures begun
+    // In blocks, so that growing never copies what was recorded: a field's
+    // picture is some thousands of calls.
+    std::deque<drawn> calls;
+    std::vector<std::string> texts;  // the texts' bytes, as the font shows them
+    int figures = 0;                 // figures begun
 
     void bar(int l, int t, int r, int b, int colour, const clip_rect& clip) override;
     void line(int x1, int y1, int x2, int y2, int colour, const clip_rect& clip) override;
@@ -34,6 +39,7 @@ class scene final : public draw_hook {
     void figure(bool begins) override;
 
    private:
+    void add(drawn::shape kind, int colour, int a, int b, int c, int d, const clip_rect& clip);
     int open_figure_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/font.h"
 #include "platform/graphics.h"
@@ -126,7 +127,7 @@ box reach(const drawn& d) {
         case drawn::shape::circle:
             return {a - c, b - c, a + c, b + c};
         case drawn::shape::text:
-            return {a, b, a + 8 * static_cast<long long>(d.text.size()) - 1, b + 7};
+            return {a, b, a + 8 * e - 1, b + 7};
         case drawn::shape::pixel:
             break;
     }
@@ -160,7 +161,8 @@ class replay {
    public:
     // Screen coordinates become the picture's by taking area's corner off
     // each, rather than by a transformation that every path would carry.
-    replay(cairo_t* cr, const box& area) : cr_(cr), area_(area), ox_(area.l), oy_(area.t) {}
+    replay(cairo_t* cr, const box& area, const std::vector<std::string>& texts)
+        : cr_(cr), area_(area), ox_(area.l), oy_(area.t), texts_(texts) {}
 
     void draw(const drawn& d) {
         const box clip = meet(area_, {d.clip.l, d.clip.t, d.clip.r, d.clip.b});
@@ -177,7 +179,7 @@ class replay {
                 return fill_box(reach(d));
             case drawn::shape::text:
                 cairo_move_to(cr_, d.a - ox_, d.b - oy_);
-                cairo_show_text(cr_, utf8_of(d.text).c_str());
+                cairo_show_text(cr_, utf8_of(texts_[d.c]).c_str());
                 return;
             case drawn::shape::line:
                 add_line(d.a + 0.5, d.b + 0.5, d.c + 0.5, d.d + 0.5, clip);
@@ -293,6 +295,7 @@ class replay {
     cairo_t* cr_;
     box area_;
     long long ox_, oy_;
+    const std::vector<std::string>& texts_;
     box clip_{};
     bool clipped_ = false;
     bool path_open_ = false;
@@ -315,10 +318,18 @@ bool put_vector(std::FILE* out, vector_format format, const scene& s, const clip
     cairo_surface_t* surface = surface_for(format, out, w, h);
     cairo_t* cr = cairo_create(surface);
     cairo_set_line_width(cr, 1);
+    // Before it writes the page cairo flattens every stroke to find what it
+    // covers, into segments within the tolerance of the curve; the file's
+    // curves are written as curves whatever it is. A whole unit flattens the
+    // start circles into far fewer segments than cairo's tenth (the SVG
+    // takes an eighth fewer instructions, the PDF a fifth fewer); from two
+    // units on, cairo's pen for the one-unit line has a single vertex and
+    // the PDF loses its strokes.
+    cairo_set_tolerance(cr, 1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     cairo_set_font_face(cr, device_font());
     cairo_set_font_size(cr, 8);
-    replay painter(cr, {area.l, area.t, area.r, area.b});
+    replay painter(cr, {area.l, area.t, area.r, area.b}, s.texts);
     for (const drawn& d : s.calls) painter.draw(d);
     painter.end();
     cairo_show_page(cr);

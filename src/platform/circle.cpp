@@ -60,20 +60,9 @@ struct clipped_points {
     }
 };
 
-// The pixels of a circle of the last radius an arrow drew, as offsets from
-// the centre: a plot's arrows share one radius. Points that two octants
-// share are kept once; within one circle the colour is the same, so the
-// pixels are.
-struct ring {
-    int radius = -1;
-    int count = 0;
-    int off[8 * (screen_h / 2 + 2)];  // a circle inside the screen has r < 240
-};
-ring last_ring;
-
-const ring& ring_of(int r) {
-    ring& g = last_ring;
-    if (g.radius == r) return g;
+// The ring of a new radius. Points that two octants share are kept once;
+// within one circle the colour is the same, so the pixels are.
+void make_ring(ring& g, int r) {
     g.radius = r;
     g.count = 0;
     midpoint_steps(r, [&](long long t, long long oy) {
@@ -89,7 +78,6 @@ const ring& ring_of(int r) {
             g.off[g.count++] = points[k];
         }
     });
-    return g;
 }
 
 }  // namespace
@@ -109,11 +97,11 @@ void raster::circle_inside(int cx, int cy, int r, std::uint8_t c) {
     });
 }
 
-void raster::ring_inside(int cx, int cy, int r, std::uint8_t c) {
-    std::uint8_t* const centre = pixels() + cy * screen_w + cx;
-    const ring& g = ring_of(r);
-#pragma GCC unroll 4
-    for (int k = 0; k < g.count; ++k) centre[g.off[k]] = c;
+ring raster::last_ring;
+
+const ring& raster::new_ring(int r) {
+    make_ring(last_ring, r);
+    return last_ring;
 }
 
 void raster::circle_clipped(long long cx, long long cy, long long r, std::uint8_t c) {

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/font.h"
 #include "platform/raster.h"
@@ -38,6 +39,15 @@ constexpr int vga_high = 2;
 
 int result = no_session;
 
+show_box shown_now = {0, 0, screen_w - 1, screen_h - 1};
+
+void show_in_clip() {
+    constexpr double all = std::numeric_limits<double>::infinity();
+    shown_now = hook ? show_box{-all, -all, all, all}
+                     : show_box{static_cast<double>(clip.l), static_cast<double>(clip.t),
+                                static_cast<double>(clip.r), static_cast<double>(clip.b)};
+}
+
 // For each glyph row byte, the eight pixels it sets as byte lanes of a word
 // in memory order, so a character wholly on the screen takes one masked
 // store per row.
@@ -54,6 +64,8 @@ constexpr std::array<std::uint64_t, 256> make_glyph_masks() {
 constexpr std::array<std::uint64_t, 256> glyph_masks = make_glyph_masks();
 
 }  // namespace
+
+const show_box& shown = shown_now;
 
 void initgraph(int* gdriver, int* gmode, const char*) {
     if (gdriver && *gdriver == not_detected) {
@@ -83,6 +95,7 @@ void setfillstyle(int, int c) {
 
 void set_draw_hook(draw_hook* h) {
     hook = h;
+    show_in_clip();
 }
 
 void begin_figure() {
@@ -97,15 +110,12 @@ void set_clip(int l, int t, int r, int b) {
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     clip = {std::max(l, 0), std::max(t, 0), std::min(r, screen_w - 1), std::min(b, screen_h - 1)};
+    show_in_clip();
 }
 
 void clip_to_screen() {
     clip = {0, 0, screen_w - 1, screen_h - 1};
-}
-
-bool may_show(double l, double t, double r, double b) {
-    if (hook) return true;
-    return !(r < clip.l || l > clip.r || b < clip.t || t > clip.b);
+    show_in_clip();
 }
 
 void bar(int l, int t, int r, int b) {

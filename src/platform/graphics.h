@@ -68,10 +68,20 @@ int textwidth(const char* s);  // 8 pixels a character
 void set_clip(int l, int t, int r, int b);
 void clip_to_screen();  // the start state, which clear_device also restores
 
+// The box drawing can show in: the clip rectangle, or the whole plane while
+// a listener is set, as it hears everything. Kept by the device; read
+// inline, as a repaint asks it once or twice for every record.
+struct show_box {
+    double l, t, r, b;
+};
+extern const show_box& shown;
+
 // Whether drawing that stays inside the box x in [l, r], y in [t, b] can
 // change a pixel or be heard: false only while no listener is set and the
 // box misses the clip rectangle. A NaN bound rules nothing out.
-bool may_show(double l, double t, double r, double b);
+inline bool may_show(double l, double t, double r, double b) {
+    return !(r < shown.l || l > shown.r || b < shown.t || t > shown.b);
+}
 
 int getpixel(int x, int y);  // 0..15; 0 off the screen
 void putpixel(int x, int y, int c);

@@ -86,10 +86,56 @@ inline void run_down(std::uint32_t off, slope s, bool left, int count, std::uint
     }
 }
 
+// A short line, as a plot's arrow heads and many of its shafts are, takes
+// its pixels from a table of their offsets from the first end: the same
+// short_count stores whatever its length, a line of fewer pixels repeating
+// its last offset, which stores the same colour on the same pixel again.
+// The table is made from walk's closed form: at major step t from the end
+// with the smaller major coordinate, the minor offset floor((2 t db + da) /
+// 2 da). It holds dx and dy from -8 to 7, so that one test of both biased
+// deltas together tells whether a line is in it.
+constexpr int short_bias = 8;
+constexpr int short_side = 2 * short_bias;  // a power of two
+constexpr int short_count = short_bias + 1;
+struct short_lines {
+    std::int16_t off[short_side][short_side][short_count];  // [dy + bias][dx + bias]
+};
+constexpr int floor_half(int num, int den) {  // floor(num / den), den > 0
+    return num >= 0 ? num / den : -((-num + den - 1) / den);
+}
+constexpr short_lines make_short_lines() {
+    short_lines t{};
+    for (int dy = -short_bias; dy < short_bias; ++dy)
+        for (int dx = -short_bias; dx < short_bias; ++dx) {
+            const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+            const int major = x_major ? dx : dy, minor = x_major ? dy : dx;
+            const bool back = major < 0;
+            const int da = back ? -major : major, db = back ? -minor : minor;
+            const int a0 = back ? major : 0, b0 = back ? minor : 0;  // the walk's first end
+            std::int16_t* const out = t.off[dy + short_bias][dx + short_bias];
+            for (int k = 0; k < short_count; ++k) {
+                const int step = k < da ? k : da;
+                const int a = a0 + step, b = b0 + (da ? floor_half(2 * step * db + da, 2 * da) : 0);
+                out[k] = static_cast<std::int16_t>(x_major ? b * screen_w + a : a * screen_w + b);
+            }
+        }
+    return t;
+}
+inline constexpr short_lines short_table = make_short_lines();
+
 // A line whose ends both lie on the screen, so every pixel does. It is
 // walked from the end with the smaller major coordinate, as walk does.
-inline void line_inside(int x1, int y1, int x2, int y2, std::uint8_t c) {
+[[gnu::always_inline]] inline void line_inside(int x1, int y1, int x2, int y2, std::uint8_t c) {
     const int dx = x2 - x1, dy = y2 - y1;
+    const unsigned ix = static_cast<unsigned>(dx + short_bias);
+    const unsigned iy = static_cast<unsigned>(dy + short_bias);
+    if ((ix | iy) < short_side) {
+        std::uint8_t* const p = pixels() + y1 * screen_w + x1;
+        const std::int16_t* const off = short_table.off[iy][ix];
+#pragma GCC unroll 9
+        for (int k = 0; k < short_count; ++k) p[off[k]] = c;
+        return;
+    }
     const bool x_major = std::abs(dx) >= std::abs(dy);
     const int major = x_major ? dx : dy, minor = x_major ? dy : dx;
     const bool back = major < 0;

@@ -64,7 +64,28 @@ inline void plot(long long x, long long y, std::uint8_t c) {
 // pixel, and any others, clipped. line_inside is in line_inside.h.
 void line_clipped(int x1, int y1, int x2, int y2, std::uint8_t c);
 void circle_inside(int cx, int cy, int r, std::uint8_t c);
-void ring_inside(int cx, int cy, int r, std::uint8_t c);  // faster for a radius used again
 void circle_clipped(long long cx, long long cy, long long r, std::uint8_t c);
+
+// The pixels of a circle of the last radius an arrow drew, as offsets from
+// the centre: a plot's arrows share one radius, so an arrow's circle is
+// drawn from them inline, and only a new radius is worked out in circle.cpp.
+struct ring {
+    int radius = -1;
+    int count = 0;
+    int off[8 * (screen_h / 2 + 2)];  // a circle inside the screen has r < 240
+};
+extern ring last_ring;
+const ring& new_ring(int r);
+
+inline void ring_inside(int cx, int cy, int r, std::uint8_t c) {
+    std::uint8_t* const centre = pixels() + cy * screen_w + cx;
+    const ring& g = last_ring.radius == r ? last_ring : new_ring(r);
+    // Read once: a store of a byte may alias the ring, and the loop would
+    // read its count again at every pixel.
+    const int count = g.count;
+    const int* const off = g.off;
+#pragma GCC unroll 4
+    for (int k = 0; k < count; ++k) centre[off[k]] = c;
+}
 
 }  // namespace sagix::raster

@@ -12,6 +12,7 @@
 
 #include "platform/convert.h"
 #include "plot/glyph.h"
+#include "plot/polar.h"
 #include "state/state.h"
 #include "state/view_transform.h"
 
@@ -79,20 +80,17 @@ inline const view_sizes& sizes() {
     return shared;
 }
 
-double left_margin() {
-    return sizes().margin;
-}
-
 std::optional<int> circle_radius(const placed& p) {
     return spoint == 1 ? trunc_int(p.circle_radius) : 0;
 }
 
 // The truncation every value within e of q shares, if they share one:
-// truncation never decreases, so the two ends of the interval tell. The
-// interval is widened by its own rounding, which the caller's e covers.
-inline std::optional<int> sure_trunc(double q, double e) {
+// truncation never decreases, so the two ends of the interval tell; sure
+// is cleared when they differ. The interval is widened by its own
+// rounding, which the caller's e covers.
+inline int sure_trunc(double q, double e, bool& sure) {
     const int lo = static_cast<int>(q - e), hi = static_cast<int>(q + e);
-    if (lo != hi) return std::nullopt;
+    sure &= lo == hi;
     return lo;
 }
 
@@ -103,7 +101,7 @@ placed plane_arrow(float x1, float y1) {
     const screen_point start = data_to_screen(x1, y1);
     return {start.x,
             start.y,  // where the view places the start point
-            w.plane_circle, w.plane_head, plane_half, plane_cos, plane_sin};
+            w.plane_circle, w.plane_head, plane_half, plane_cos, plane_sin, w.margin};
 }
 
 placed radial_arrow(float x1, float y1) {
@@ -114,7 +112,8 @@ placed radial_arrow(float x1, float y1) {
             w.radial_head,
             radial_half,
             radial_cos,
-            radial_sin};
+            radial_sin,
+            w.margin};
 }
 
 // The shaft and the strokes reach |r| veclen + |head| from the start, the
@@ -138,8 +137,7 @@ std::optional<arrow_ends> trig_ends(const placed& p, float u, float v) {
     const float a = alfa(u, v);
     const float x2 = static_cast<float>(x1 + r * std::cos(double{a}) * veclen);
     const float y2 = static_cast<float>(y1 - r * std::sin(double{a}) * veclen);
-    const double margin = left_margin();
-    if (!(x1 > margin && x2 > margin)) return std::nullopt;
+    if (!(x1 > p.margin && x2 > p.margin)) return std::nullopt;
     if (!(r > vmin)) return std::nullopt;
     const double a_plus = a + p.half_angle, a_minus = a - p.half_angle;
     const std::optional<int> sx = trunc_int(x1), sy = trunc_int(y1);
@@ -152,6 +150,8 @@ std::optional<arrow_ends> trig_ends(const placed& p, float u, float v) {
     if (!(sx && sy && tx && ty && radius && ax && ay && bx && by)) return std::nullopt;
     return arrow_ends{*sx, *sy, spoint == 1, *radius, *tx, *ty, *ax, *ay, *bx, *by};
 }
+
+namespace {
 
 // The direction (c, s) = (u, v) / |(u, v)| replaces cos a and sin a, and the
 // strokes turn it by the half-angle. Against the trig way every value is off
@@ -168,12 +168,15 @@ std::optional<arrow_ends> trig_ends(const placed& p, float u, float v) {
 // - 2^-30 covers the rounding of q +- e itself while extent < 2^20.
 // Alfa's atan of a ratio below 2^-150 rounds to zero, which turns a vector
 // to the left into one to the right; such ratios are left to the trig way.
-rotated rotated_ends(const placed& p, float u, float v) {
-    constexpr rotated unsure{false, std::nullopt};
-    constexpr rotated dropped{true, std::nullopt};
+//
+// Whether the rotation is sure; ends, empty on the way in, then holds the
+// arrow's ends if it is drawn. They are made in place: a copy of them, made
+// of the narrow stores that built them, would wait for those stores.
+bool rotate_into(const placed& p, float u, float v, std::optional<arrow_ends>& ends) {
+    constexpr bool unsure = false, dropped = true;
     const double rho = norm(u, v);
     const float r = length_px(rho);
-    const double margin = left_margin();
+    const double margin = p.margin;
     if (!(p.x1 > margin) || !(r > vmin)) return dropped;
 
     const double du = u, dv = v;
@@ -199,20 +202,30 @@ rotated rotated_ends(const placed& p, float u, float v) {
     if (!radius) return dropped;
     const double cp = c * p.cos_half - s * p.sin_half, sp = s * p.cos_half + c * p.sin_half;
     const double cm = c * p.cos_half + s * p.sin_half, sm = s * p.cos_half - c * p.sin_half;
-    const std::optional<int> tx = sure_trunc(x2, e), ty = sure_trunc(y2, e);
-    const std::optional<int> ax = sure_trunc(x2 + p.head * cp, e);
-    const std::optional<int> ay = sure_trunc(y2 - p.head * sp, e);
-    const std::optional<int> bx = sure_trunc(x2 + p.head * cm, e);
-    const std::optional<int> by = sure_trunc(y2 - p.head * sm, e);
-    if (!(tx && ty && ax && ay && bx && by)) return unsure;
-    return {true, arrow_ends{static_cast<int>(p.x1), static_cast<int>(p.y1), spoint == 1, *radius,
-                             *tx, *ty, *ax, *ay, *bx, *by}};
+    bool sure = true;
+    const int tx = sure_trunc(x2, e, sure), ty = sure_trunc(y2, e, sure);
+    const int ax = sure_trunc(x2 + p.head * cp, e, sure);
+    const int ay = sure_trunc(y2 - p.head * sp, e, sure);
+    const int bx = sure_trunc(x2 + p.head * cm, e, sure);
+    const int by = sure_trunc(y2 - p.head * sm, e, sure);
+    if (!sure) return unsure;
+    ends.emplace(arrow_ends{static_cast<int>(p.x1), static_cast<int>(p.y1), spoint == 1, *radius,
+                            tx, ty, ax, ay, bx, by});
+    return true;
+}
+
+}  // namespace
+
+rotated rotated_ends(const placed& p, float u, float v) {
+    rotated out{false, std::nullopt};
+    out.sure = rotate_into(p, u, v, out.ends);
+    return out;
 }
 
 std::optional<arrow_ends> arrow_ends_of(const placed& p, float u, float v) {
-    const rotated fast = rotated_ends(p, u, v);
-    if (fast.sure) return fast.ends;
-    return trig_ends(p, u, v);
+    std::optional<arrow_ends> ends;
+    if (!rotate_into(p, u, v, ends)) ends = trig_ends(p, u, v);
+    return ends;
 }
 
 namespace {
@@ -239,6 +252,13 @@ std::optional<arrow_ends> shown_ends(const placed& p, float u, float v) {
 
 [[gnu::flatten]] std::optional<arrow_ends> radial_ends(float x1, float y1, float u, float v) {
     return shown_ends(radial_arrow(x1, y1), u, v);
+}
+
+[[gnu::flatten]] std::optional<arrow_ends> polar_ends(float r, float angle, float u, float v) {
+    if (!(r > rmin && r < rmax)) return std::nullopt;
+    const direction d = direction_of(angle);
+    return radial_ends(static_cast<float>(r * d.c * zoom), static_cast<float>(r * d.s * zoom), u,
+                       v);
 }
 
 }  // namespace sagix

@@ -16,6 +16,7 @@ struct placed {
     double head;           // length of each head stroke, pixels
     double half_angle;     // between the shaft and each stroke, seen from the tip
     double cos_half, sin_half;
+    double margin;  // the view's left margin, which the start and the tip must pass
 };
 
 placed plane_arrow(float x1, float y1);   // as ok draws it: start in data units
@@ -46,5 +47,9 @@ rotated rotated_ends(const placed& p, float u, float v);
 // or nothing when it is not drawn or lies wholly outside the clip.
 std::optional<arrow_ends> plane_ends(float x1, float y1, float u, float v);
 std::optional<arrow_ends> radial_ends(float x1, float y1, float u, float v);
+
+// What RADIAL draws of a record: radius r and angle in degrees about the
+// centre. Only radii strictly between rmin and rmax are drawn.
+std::optional<arrow_ends> polar_ends(float r, float angle, float u, float v);
 
 }  // namespace sagix

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/driver.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"
+#include "plot/decimal_text.h"
 #include "plot/glyph.h"
 #include "plot/mode.h"
 #include "plot/table.h"
@@ -48,9 +50,21 @@ void browse(button b, bool forward) {
     release_button(b);
 }
 
-// One line of the info box: the label, then the value as "%#10.3f" gives it.
+// One line of the info box: the label, then the value as "%#10.3f" gives it
+// (its text always has a point, so the # adds nothing).
 void info_line(int k, const char* label, float value) {
-    std::snprintf(s, sizeof s, "%s%#10.3f", label, double{value});
+    char number[decimal_text_max];
+    const char* end = put_decimals(number, value, 3);
+    const std::size_t size = end ? static_cast<std::size_t>(end - number) : 0;
+    const std::size_t used = std::strlen(label);
+    if (end && used + 10 + size < sizeof s) {
+        const std::size_t pad = size < 10 ? 10 - size : 0;
+        std::memcpy(s, label, used);
+        std::memset(s + used, ' ', pad);
+        std::memcpy(s + used + pad, number, size + 1);
+    } else {
+        std::snprintf(s, sizeof s, "%s%#10.3f", label, double{value});
+    }
     outtextxy(info_lines.x, info_lines.y(k), s);
 }
 

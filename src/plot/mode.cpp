@@ -4,9 +4,11 @@
 #include "plot/mode.h"
 
 #include <cstring>
+#include <optional>
 
+#include "platform/graphics.h"
+#include "plot/arrow_ends.h"
 #include "plot/glyph.h"
-#include "plot/polar.h"
 #include "plot/table.h"
 #include "state/state.h"
 #include "ui/buttons.h"
@@ -15,11 +17,8 @@ namespace sagix {
 
 namespace {
 
-// Only radii strictly between rmin and rmax are drawn.
 void draw_radial(float r, float angle, float u, float v) {
-    if (!(r > rmin && r < rmax)) return;
-    const direction d = direction_of(angle);
-    okr(static_cast<float>(r * d.c * zoom), static_cast<float>(r * d.s * zoom), u, v);
+    if (const std::optional<arrow_ends> e = polar_ends(r, angle, u, v)) arrow(*e);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/convert.h"
 #include "platform/graphics.h"
 #include "plot/clip.h"
+#include "plot/decimal_text.h"
 #include "plot/mode.h"
 #include "state/state.h"
 #include "state/view_transform.h"
@@ -37,7 +38,8 @@ bool advance(float& z, double step) {
 void label(std::optional<int> px, std::optional<int> py, double value) {
     if (!px || !py) return;
     char str[255];
-    std::snprintf(str, sizeof str, "%3.2f", value);
+    // The text is never shorter than "0.00", so the width of 3 adds nothing.
+    if (!put_decimals(str, value, 2)) std::snprintf(str, sizeof str, "%3.2f", value);
     outtextxy(*px, *py, str);
 }
 

@@ -139,11 +139,16 @@ void stream_text::advance(std::size_t to) {
 }
 
 // The text read is dropped, and at least as much again as is held fetched,
-// so that a number of any length is read in linear time.
+// so that a number of any length is read in linear time. While little is
+// held the block tops the text up to its first size, so the buffer never
+// grows for a file of ordinary numbers (a grown one was twice the memory
+// touched, for nothing).
 void stream_text::fetch() {
     text_.erase(0, pos_);
     pos_ = 0;
-    const std::size_t held = text_.size(), want = std::max<std::size_t>(held, 1 << 16);
+    constexpr std::size_t block = 1 << 16;
+    const std::size_t held = text_.size(),
+                      want = std::max(held, held < block / 2 ? block - held : block);
     text_.resize(held + want);
     const std::size_t got = std::fread(text_.data() + held, 1, want, in_);
     text_.resize(held + got);

@@ -276,8 +276,8 @@ TEST_F(Vector, FailedWriteShowsTheErrorAndLeavesTheOldFile) {
 }
 
 // Shapes far beyond the screen, or of one point, drawn by the device and
-// replayed into an SVG of the plot area: the picture shows what the screen
-// does.
+// replayed into an SVG and a PDF of the plot area: each picture shows what
+// the screen does.
 TEST_F(Vector, ExtremeShapesAreReplayedAsTheDeviceDrewThem) {
     struct shape_case {
         const char* what;
@@ -304,11 +304,16 @@ TEST_F(Vector, ExtremeShapesAreReplayedAsTheDeviceDrewThem) {
             setfillstyle(1, 14);
             c.draw();
         }
-        std::FILE* f = std::fopen("shape.svg", "wb");
-        ASSERT_NE(f, nullptr);
-        EXPECT_TRUE(put_vector(f, vector_format::svg, drawing, {160, 0, 639, 479})) << c.what;
-        ASSERT_EQ(std::fclose(f), 0);
-        EXPECT_TRUE(lies_on(rasterised("shape.svg"), test::grab(test::plot_area), 14)) << c.what;
+        for (const auto& [name, format] :
+             {std::pair{"shape.svg", vector_format::svg}, {"shape.pdf", vector_format::pdf}}) {
+            std::FILE* f = std::fopen(name, "wb");
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(put_vector(f, format, drawing, {160, 0, 639, 479}))
+                << c.what << ", " << name;
+            ASSERT_EQ(std::fclose(f), 0);
+            EXPECT_TRUE(lies_on(rasterised(name), test::grab(test::plot_area), 14))
+                << c.what << ", " << name;
+        }
     }
 }
 

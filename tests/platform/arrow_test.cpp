@@ -100,6 +100,22 @@ TEST_F(Arrow, DrawsTheReferencePixelsInsideOutsideAndAcrossEveryEdge) {
     }
 }
 
+// Short shafts and strokes of every direction, horizontal ones among them,
+// which only an arrow draws without the device's horizontal run.
+TEST_F(Arrow, ShortPiecesOfEveryDirection) {
+    for (int dx = -9; dx <= 9; ++dx)
+        for (int dy = -9; dy <= 9; ++dy) {
+            const arrow_ends e{320,      240,      false,        0,           320 + dx, 240 + dy,
+                               320 - dy, 240 + dx, 320 + dx - 3, 240 + dy - 4};
+            clear_device();
+            setcolor(15);
+            arrow(e);
+            const test::canvas want = reference_arrow(e, test::whole_screen);
+            ASSERT_EQ(std::memcmp(framebuffer(), want.px.data(), want.px.size()), 0)
+                << describe(e, test::whole_screen);
+        }
+}
+
 // Arrows of one radius after circles of others, so that a radius kept from
 // an earlier arrow is never used for the wrong one.
 TEST_F(Arrow, CirclesOfChangingRadius) {

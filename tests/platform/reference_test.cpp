@@ -217,6 +217,20 @@ TEST_F(Reference, LinesWhollyOnTheScreen) {
         }
 }
 
+// Short lines take their pixels from a table: every one it holds and those
+// just beyond it, both ways, at the screen's corners and in its middle.
+TEST_F(Reference, EveryShortLine) {
+    const int starts[][2] = {{0, 0}, {639, 479}, {0, 479}, {639, 0}, {320, 240}};
+    for (int dx = -9; dx <= 9; ++dx)
+        for (int dy = -9; dy <= 9; ++dy)
+            for (const auto& p : starts) {
+                const segment s{p[0], p[1], p[0] + dx, p[1] + dy};
+                if (s.x2 < 0 || s.x2 > 639 || s.y2 < 0 || s.y2 > 479) continue;
+                ASSERT_TRUE(matches_both_ways(test::whole_screen, s, test::reference_line))
+                    << describe(s, test::whole_screen);
+            }
+}
+
 struct round {
     int cx, cy, r;
 };

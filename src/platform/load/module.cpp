@@ -19,7 +19,11 @@ void* module_entry(const char* file, const char* entry, std::string& error) {
         path = at;
         if (access(path.c_str(), F_OK) == 0) break;
     }
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, each function at its first call: a module brings some
+    // twenty libraries (cairo's reach X11, fontconfig and freetype), and
+    // binding at once every function they import took half a millisecond
+    // of each SVG's start, most of them never called.
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         const char* why = dlerror();
         error = why ? why : path + ": cannot be loaded";
