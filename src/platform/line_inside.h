@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "platform/graphics.h"
 #include "platform/raster.h"
@@ -86,6 +85,20 @@ inline void run_down(std::uint32_t off, slope s, bool left, int count, std::uint
     }
 }
 
+// A line from (0, 0) to (dx, dy) as the walk takes it: along its major axis,
+// from the end with the smaller major coordinate (back: the second end), da
+// steps long, db the minor offset over them.
+struct line_axes {
+    bool x_major, back;
+    int da, db;
+};
+constexpr line_axes axes_of(int dx, int dy) {
+    const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const int major = x_major ? dx : dy, minor = x_major ? dy : dx;
+    const bool back = major < 0;
+    return {x_major, back, back ? -major : major, back ? -minor : minor};
+}
+
 // A short line, as a plot's arrow heads and many of its shafts are, takes
 // its pixels from a table of their offsets from the first end: the same
 // short_count stores whatever its length, a line of fewer pixels repeating
@@ -107,16 +120,14 @@ constexpr short_lines make_short_lines() {
     short_lines t{};
     for (int dy = -short_bias; dy < short_bias; ++dy)
         for (int dx = -short_bias; dx < short_bias; ++dx) {
-            const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-            const int major = x_major ? dx : dy, minor = x_major ? dy : dx;
-            const bool back = major < 0;
-            const int da = back ? -major : major, db = back ? -minor : minor;
-            const int a0 = back ? major : 0, b0 = back ? minor : 0;  // the walk's first end
+            const line_axes l = axes_of(dx, dy);
+            const int a0 = l.back ? -l.da : 0, b0 = l.back ? -l.db : 0;  // the walk's first end
             std::int16_t* const out = t.off[dy + short_bias][dx + short_bias];
             for (int k = 0; k < short_count; ++k) {
-                const int step = k < da ? k : da;
-                const int a = a0 + step, b = b0 + (da ? floor_half(2 * step * db + da, 2 * da) : 0);
-                out[k] = static_cast<std::int16_t>(x_major ? b * screen_w + a : a * screen_w + b);
+                const int step = k < l.da ? k : l.da;
+                const int a = a0 + step,
+                          b = b0 + (l.da ? floor_half(2 * step * l.db + l.da, 2 * l.da) : 0);
+                out[k] = static_cast<std::int16_t>(l.x_major ? b * screen_w + a : a * screen_w + b);
             }
         }
     return t;
@@ -136,16 +147,13 @@ inline constexpr short_lines short_table = make_short_lines();
         for (int k = 0; k < short_count; ++k) p[off[k]] = c;
         return;
     }
-    const bool x_major = std::abs(dx) >= std::abs(dy);
-    const int major = x_major ? dx : dy, minor = x_major ? dy : dx;
-    const bool back = major < 0;
-    const int da = back ? -major : major, db = back ? -minor : minor;
-    const slope s = slope_of(da, db);
-    const int off = (back ? y2 : y1) * screen_w + (back ? x2 : x1);
-    if (x_major)
-        run_across(pixels() + off, s, db < 0 ? -screen_w : screen_w, da + 1, c);
+    const line_axes l = axes_of(dx, dy);
+    const slope s = slope_of(l.da, l.db);
+    const int off = (l.back ? y2 : y1) * screen_w + (l.back ? x2 : x1);
+    if (l.x_major)
+        run_across(pixels() + off, s, l.db < 0 ? -screen_w : screen_w, l.da + 1, c);
     else
-        run_down(static_cast<std::uint32_t>(off), s, db < 0, da + 1, c);
+        run_down(static_cast<std::uint32_t>(off), s, l.db < 0, l.da + 1, c);
 }
 
 }  // namespace sagix::raster
