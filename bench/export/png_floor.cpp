@@ -11,10 +11,10 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
+
+#include "median_ms.h"
 
 namespace {
 
@@ -80,21 +80,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "png_floor: %s is not a PNG it can read\n", argv[1]);
         return 1;
     }
-    std::vector<double> ms;
     std::vector<png_byte> out;
-    for (int k = 0; k < 21; ++k) {
+    const double ms = median_ms([&] {
         out.clear();
-        const auto t0 = std::chrono::steady_clock::now();
         write_picture(p, out);
-        const auto t1 = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    std::nth_element(ms.begin(), ms.begin() + 10, ms.end());
+    });
     if (argc > 2) {
         std::FILE* f = std::fopen(argv[2], "wb");
         if (!f || std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fclose(f) != 0)
             return 1;
     }
-    std::printf("%.2f\n", ms[10]);
+    std::printf("%.2f\n", ms);
     return 0;
 }

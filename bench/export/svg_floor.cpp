@@ -12,17 +12,16 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "median_ms.h"
 
 namespace {
 
@@ -93,19 +92,6 @@ void write_strokes(const std::vector<stroke>& strokes, std::string& out) {
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
-}
-
-// The median of 21 timings of work, in milliseconds.
-double median_ms(const std::function<void()>& work) {
-    std::vector<double> ms;
-    for (int k = 0; k < 21; ++k) {
-        const auto t0 = std::chrono::steady_clock::now();
-        work();
-        const auto t1 = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    std::nth_element(ms.begin(), ms.begin() + 10, ms.end());
-    return ms[10];
 }
 
 }  // namespace
