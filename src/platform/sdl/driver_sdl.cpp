@@ -7,7 +7,7 @@
 // a present is due one refresh interval after the previous one was due. The
 // cursor's visibility reaches the display at the driver's calls, so a hide
 // and a show around a drawing (every button's press) cost the display
-// nothing.
+// nothing. The window appears with the first picture.
 #include <SDL.h>
 
 #include <algorithm>
@@ -47,6 +47,7 @@ struct window_state {
     bool key_repeat = false;   // that key's last event was the system's repeat
     bool closing = false;      // the close button was pressed, and the program has not taken it
     drop_queue drops;          // files dropped on the window, not yet taken
+    bool on_desktop = false;   // shown, which it is from the first present on
 };
 
 window_state w;
@@ -72,6 +73,10 @@ bool dirty() {
 // keeps the clock as it was.
 void present() {
     show_cursor_as_counted();
+    if (!w.on_desktop) {
+        SDL_ShowWindow(w.window);
+        w.on_desktop = true;
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
     const bool sent = w.stale ? (sdl::present_whole(), true) : sdl::present_changed();
     if (sent) w.due = now - w.due < w.interval ? w.due + w.interval : now + w.interval;
@@ -329,8 +334,12 @@ bool open_display() {
         return false;
     }
     const int scale = fitting_scale(0);
-    w.window = SDL_CreateWindow("sagix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                screen_w * scale, screen_h * scale, SDL_WINDOW_RESIZABLE);
+    // The window reaches the desktop with the program's first picture, when
+    // that is presented; shown at once, it would be empty until then, or
+    // painted black by a whole present of its own.
+    w.window =
+        SDL_CreateWindow("sagix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_w * scale,
+                         screen_h * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     // A 640 x 480 picture in 16 colours needs no GPU: it is scaled straight
     // into the window's own pixels (shared memory on X11), which are ready in
     // a few milliseconds, where an OpenGL context can take more than a hundred.
@@ -342,10 +351,6 @@ bool open_display() {
     set_icon();
     w.interval = refresh_interval(SDL_GetWindowDisplayIndex(w.window));
     SDL_StartTextInput();
-    // The window is black until the program's first picture, which is shown
-    // as soon as it is drawn: the black is no frame of the beat.
-    present();
-    w.due = 0;
     return true;
 }
 
