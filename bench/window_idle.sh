@@ -12,9 +12,9 @@ bin=$(realpath "${1:-$here/../build/sagix}")
 e2e_start_xvfb "${2:-1024x768}"
 
 # Start to first frame: the program is started from a small Xlib client that
-# then reads one pixel of its window every millisecond.
+# then reads one pixel of its window every fifth of a millisecond.
 read -r APP_PID window_ms frame_ms < <(cd "$E2E_DIR" && python3 "$here/window/first_frame.py" "$bin")
-[ -n "${frame_ms:-}" ] && [ "$frame_ms" -lt 10000 ] || e2e_fail "no panel within 10 s"
+[ -n "${frame_ms:-}" ] && [ "${frame_ms%.*}" -lt 10000 ] || e2e_fail "no panel within 10 s"
 
 # A start-up splash, when there is one, waits for a click on a dead spot.
 e2e_wait_window

@@ -1,8 +1,9 @@
 # Starts a program and times it under the X display of DISPLAY: prints its
-# process id, the milliseconds from start until its window named "sagix"
-# exists, and until the window's pixel (2, 2), which lies on the title button
-# at any scale, shows the button's light grey. It reads that pixel every
-# millisecond. Used by bench/window_idle.sh and bench/window_start.sh.
+# process id, the milliseconds (to a tenth) from start until its window
+# named "sagix" exists, and until the window's pixel (2, 2), which lies on the
+# title button at any scale, shows the button's light grey. It reads that
+# pixel every fifth of a millisecond: a start takes some 20 ms, and whole
+# milliseconds would be steps of 5 % in its figures. Used by bench/window_idle.sh and bench/window_start.sh.
 # Usage: python3 bench/window/first_frame.py BINARY
 import ctypes, subprocess, sys, time
 x = ctypes.CDLL("libX11.so.6")
@@ -36,10 +37,12 @@ def find():
 
 start = time.monotonic()
 app = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-ms = lambda: round((time.monotonic() - start) * 1000)
+ms = lambda: (time.monotonic() - start) * 1000
 win = None
 while win is None and ms() < 10000:
     win = find()
+    if win is None:
+        time.sleep(0.0002)  # the X server is the program's too
 found = ms()
 while ms() < 10000:
     img = x.XGetImage(d, win, 2, 2, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
@@ -47,5 +50,5 @@ while ms() < 10000:
         break
     if not img:  # not mapped yet, or replaced by a window of its own kind
         win = find() or win
-    time.sleep(0.001)
-print(app.pid, found, ms())
+    time.sleep(0.0002)
+print(app.pid, "%.1f" % found, "%.1f" % ms())
