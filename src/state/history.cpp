@@ -1,5 +1,6 @@
 #include "state/history.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <vector>
@@ -40,6 +41,15 @@ struct step {
 bool same_slot(const store_copy& c, int k) {
     for (int a = 0; a < 4; ++a)
         if (std::memcmp(&c.values[a][k], &arrays[a][k], sizeof(float)) != 0) return false;
+    return true;
+}
+
+// Slots lo to hi - 1 of all four arrays, as same_slot compares them.
+bool same_slots(const store_copy& c, int lo, int hi) {
+    if (hi <= lo) return true;
+    for (int a = 0; a < 4; ++a)
+        if (std::memcmp(c.values[a] + lo, arrays[a] + lo, sizeof(float) * (hi - lo)) != 0)
+            return false;
     return true;
 }
 
@@ -86,14 +96,16 @@ void drop_oldest() {
 }  // namespace
 
 void note_change() {
-    int lo = 0, hi = slots;
-    while (lo < hi && same_slot(last, lo)) ++lo;
-    while (hi > lo && same_slot(last, hi - 1)) --hi;
-    if (lo == hi && last.n == n) {
+    // Every pass of the command loop asks, and mostly nothing has changed:
+    // four comparisons of whole arrays say so.
+    if (last.n == n && same_slots(last, 0, slots)) {
         last.oknum = oknum;
         last.mode = pln_rad;
         return;
     }
+    int lo = 0, hi = slots;
+    while (lo < hi && same_slot(last, lo)) ++lo;
+    while (hi > lo && same_slot(last, hi - 1)) --hi;
     while (steps.size() > done) {
         values -= size_of(steps.back());
         steps.pop_back();
@@ -142,8 +154,9 @@ int records_not_saved() {
     return count;
 }
 
+// With n as saved, the records are those of slots 1 to n - 2.
 bool records_changed() {
-    return n != saved.n || records_not_saved() > 0;
+    return n != saved.n || !same_slots(saved, 1, std::min(n - 1, slots));
 }
 
 void reset_history() {

@@ -2,6 +2,7 @@
 // presses: every change to the records comes back exactly, slot for slot.
 #include "records/edit.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -262,6 +263,38 @@ TEST_F(Edit, TheHistoryKeepsItsBound) {
     while (undo_step()) ++undone;
     EXPECT_EQ(undone, static_cast<int>(max_steps));
     EXPECT_EQ(x[1], 200.0f);
+}
+
+// Records 1 to n - 2 compared byte for byte with those saved, and the whole
+// store with the last step: what makes a step and what leaves the records
+// unsaved.
+TEST_F(Edit, WhatCountsAsAChange) {
+    const struct {
+        const char* what;
+        void (*change)();
+        bool unsaved, step;
+    } cases[] = {
+        {"nothing", [] {}, false, false},
+        {"u of the first record", [] { u[1] = 7; }, true, true},
+        {"v of the last record", [] { v[3] = 7; }, true, true},
+        {"the slot past the records", [] { x[4] = 7; }, false, true},
+        {"the same NaN again", [] { y[2] = std::nanf(""); }, false, false},
+        {"-0 for 0", [] { x[3] = -0.0f; }, true, true},
+        {"one record more", [] { n = 6; }, true, true},
+        {"the browser alone", [] { oknum = 2; }, false, false},
+    };
+    for (const auto& c : cases) {
+        reset_state();
+        for (int k = 1; k <= 3; ++k) x[k] = y[k] = u[k] = v[k] = static_cast<float>(k);
+        x[3] = 0;
+        y[2] = std::nanf("");
+        n = 5;
+        reset_history();
+        c.change();
+        EXPECT_EQ(records_changed(), c.unsaved) << c.what;
+        note_change();
+        EXPECT_EQ(undo_step(), c.step) << c.what;
+    }
 }
 
 }  // namespace
