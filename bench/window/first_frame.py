@@ -3,7 +3,8 @@
 # named "sagix" exists, and until the window's pixel (2, 2), which lies on the
 # title button at any scale, shows the button's light grey. It reads that
 # pixel every fifth of a millisecond: a start takes some 20 ms, and whole
-# milliseconds would be steps of 5 % in its figures. Used by bench/window_idle.sh and bench/window_start.sh.
+# milliseconds would be steps of 5 % in its figures. Used by
+# bench/window_idle.sh and bench/window_start.sh.
 # Usage: python3 bench/window/first_frame.py BINARY
 import ctypes, subprocess, sys, time
 x = ctypes.CDLL("libX11.so.6")

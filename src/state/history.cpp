@@ -37,14 +37,8 @@ struct step {
     side before, after;
 };
 
-// The bytes are compared, so that a NaN is equal to itself and -0 is not 0.
-bool same_slot(const store_copy& c, int k) {
-    for (int a = 0; a < 4; ++a)
-        if (std::memcmp(&c.values[a][k], &arrays[a][k], sizeof(float)) != 0) return false;
-    return true;
-}
-
-// Slots lo to hi - 1 of all four arrays, as same_slot compares them.
+// Slots lo to hi - 1 of all four arrays. The bytes are compared, so that a
+// NaN is equal to itself and -0 is not 0.
 bool same_slots(const store_copy& c, int lo, int hi) {
     if (hi <= lo) return true;
     for (int a = 0; a < 4; ++a)
@@ -104,8 +98,8 @@ void note_change() {
         return;
     }
     int lo = 0, hi = slots;
-    while (lo < hi && same_slot(last, lo)) ++lo;
-    while (hi > lo && same_slot(last, hi - 1)) --hi;
+    while (lo < hi && same_slots(last, lo, lo + 1)) ++lo;
+    while (hi > lo && same_slots(last, hi - 1, hi)) --hi;
     while (steps.size() > done) {
         values -= size_of(steps.back());
         steps.pop_back();
@@ -143,14 +137,7 @@ void mark_saved() {
 int records_not_saved() {
     int count = 0;
     for (int k = 1; k <= n - 2 && k < slots; ++k)
-        if (k > saved.n - 2) {
-            ++count;
-        } else {
-            bool same = true;
-            for (int a = 0; a < 4; ++a)
-                same = same && std::memcmp(&saved.values[a][k], &arrays[a][k], sizeof(float)) == 0;
-            count += !same;
-        }
+        count += k > saved.n - 2 || !same_slots(saved, k, k + 1);
     return count;
 }
 
