@@ -62,8 +62,11 @@ side side_now(int lo, int hi) {
 
 void apply(const step& st, const side& sd) {
     const int width = st.hi - st.lo;
-    for (int a = 0; a < 4; ++a)
-        std::memcpy(arrays[a] + st.lo, sd.values.data() + a * width, sizeof(float) * width);
+    // A step of n alone holds no values, and an empty vector's data may be
+    // null, which memcpy must not be given even for no bytes.
+    if (width > 0)
+        for (int a = 0; a < 4; ++a)
+            std::memcpy(arrays[a] + st.lo, sd.values.data() + a * width, sizeof(float) * width);
     n = sd.n;
     oknum = sd.oknum;
     // Only a step that changed the mode (a LOAD) takes it back: a later
