@@ -20,13 +20,6 @@ namespace {
 __extension__ typedef __int128 wide;
 
 template <class T>
-T floor_div(T a, T b) {
-    T q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
-
-template <class T>
 T ceil_div(T a, T b) {
     return -floor_div(-a, b);
 }

@@ -85,6 +85,14 @@ inline void run_down(std::uint32_t off, slope s, bool left, int count, std::uint
     }
 }
 
+// a / b rounded down, for the walk's minor offsets and its clipping alike.
+template <class T>
+constexpr T floor_div(T a, T b) {
+    T q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
 // A line from (0, 0) to (dx, dy) as the walk takes it: along its major axis,
 // from the end with the smaller major coordinate (back: the second end), da
 // steps long, db the minor offset over them.
@@ -113,9 +121,6 @@ constexpr int short_count = short_bias + 1;
 struct short_lines {
     std::int16_t off[short_side][short_side][short_count];  // [dy + bias][dx + bias]
 };
-constexpr int floor_half(int num, int den) {  // floor(num / den), den > 0
-    return num >= 0 ? num / den : -((-num + den - 1) / den);
-}
 constexpr short_lines make_short_lines() {
     short_lines t{};
     for (int dy = -short_bias; dy < short_bias; ++dy)
@@ -126,7 +131,7 @@ constexpr short_lines make_short_lines() {
             for (int k = 0; k < short_count; ++k) {
                 const int step = k < l.da ? k : l.da;
                 const int a = a0 + step,
-                          b = b0 + (l.da ? floor_half(2 * step * l.db + l.da, 2 * l.da) : 0);
+                          b = b0 + (l.da ? floor_div(2 * step * l.db + l.da, 2 * l.da) : 0);
                 out[k] = static_cast<std::int16_t>(l.x_major ? b * screen_w + a : a * screen_w + b);
             }
         }
