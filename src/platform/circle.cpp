@@ -60,26 +60,6 @@ struct clipped_points {
     }
 };
 
-// The ring of a new radius. Points that two octants share are kept once;
-// within one circle the colour is the same, so the pixels are.
-void make_ring(ring& g, int r) {
-    g.radius = r;
-    g.count = 0;
-    midpoint_steps(r, [&](long long t, long long oy) {
-        const int a = static_cast<int>(t), b = static_cast<int>(oy);
-        const int points[8] = {b * screen_w + a,  b * screen_w - a, -b * screen_w + a,
-                               -b * screen_w - a, a * screen_w + b, a * screen_w - b,
-                               -a * screen_w + b, -a * screen_w - b};
-        // At t = 0 points 1, 3, 6 and 7 repeat 0, 2, 4 and 5; at t = oy the
-        // last four repeat the first four.
-        for (int k = 0; k < 8; ++k) {
-            if (t == 0 && (k == 1 || k == 3 || k == 6 || k == 7)) continue;
-            if (t == oy && k >= 4) continue;
-            g.off[g.count++] = points[k];
-        }
-    });
-}
-
 }  // namespace
 
 void raster::circle_inside(int cx, int cy, int r, std::uint8_t c) {
@@ -99,9 +79,26 @@ void raster::circle_inside(int cx, int cy, int r, std::uint8_t c) {
 
 ring raster::last_ring;
 
+// The ring of a new radius. Points that two octants share are kept once;
+// within one circle the colour is the same, so the pixels are.
 const ring& raster::new_ring(int r) {
-    make_ring(last_ring, r);
-    return last_ring;
+    ring& g = last_ring;
+    g.radius = r;
+    g.count = 0;
+    midpoint_steps(r, [&](long long t, long long oy) {
+        const int a = static_cast<int>(t), b = static_cast<int>(oy);
+        const int points[8] = {b * screen_w + a,  b * screen_w - a, -b * screen_w + a,
+                               -b * screen_w - a, a * screen_w + b, a * screen_w - b,
+                               -a * screen_w + b, -a * screen_w - b};
+        // At t = 0 points 1, 3, 6 and 7 repeat 0, 2, 4 and 5; at t = oy the
+        // last four repeat the first four.
+        for (int k = 0; k < 8; ++k) {
+            if (t == 0 && (k == 1 || k == 3 || k == 6 || k == 7)) continue;
+            if (t == oy && k >= 4) continue;
+            g.off[g.count++] = points[k];
+        }
+    });
+    return g;
 }
 
 void raster::circle_clipped(long long cx, long long cy, long long r, std::uint8_t c) {
