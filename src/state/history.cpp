@@ -62,11 +62,9 @@ side side_now(int lo, int hi) {
 
 void apply(const step& st, const side& sd) {
     const int width = st.hi - st.lo;
-    // A step of n alone holds no values, and an empty vector's data may be
-    // null, which memcpy must not be given even for no bytes.
-    if (width > 0)
-        for (int a = 0; a < 4; ++a)
-            std::memcpy(arrays[a] + st.lo, sd.values.data() + a * width, sizeof(float) * width);
+    // copy_n, not memcpy: a step of n alone holds no values, and the data of
+    // its empty vector may be null, which memcpy must not be given.
+    for (int a = 0; a < 4; ++a) std::copy_n(sd.values.data() + a * width, width, arrays[a] + st.lo);
     n = sd.n;
     oknum = sd.oknum;
     // Only a step that changed the mode (a LOAD) takes it back: a later
