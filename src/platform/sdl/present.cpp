@@ -18,9 +18,8 @@ struct presenter {
     // Where the picture is drawn: the window's surface itself when it has
     // 32-bit pixels, otherwise a 32-bit copy blitted over, which converts.
     SDL_Surface* shadow = nullptr;
-    std::uint32_t colours[16] = {};
     placement at{1, 0, 0};
-    std::optional<row_scaler> scaler;  // for at and colours
+    std::optional<row_scaler> scaler;  // for at and the target's colours
     // The framebuffer as last drawn into the target, which holds exactly it:
     // a fresh target is given the whole picture.
     std::vector<std::uint8_t> shown;
@@ -48,11 +47,12 @@ bool fetch_surface(bool& fresh) {
         p.shadow = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!p.shadow) return false;
     }
+    std::uint32_t colours[16];
     for (int c = 0; c < 16; ++c)
-        p.colours[c] = SDL_MapRGB(target()->format, palette[c] >> 16 & 0xFF, palette[c] >> 8 & 0xFF,
-                                  palette[c] & 0xFF);
+        colours[c] = SDL_MapRGB(target()->format, palette[c] >> 16 & 0xFF, palette[c] >> 8 & 0xFF,
+                                palette[c] & 0xFF);
     p.at = place(p.w, p.h);
-    p.scaler.emplace(p.colours, p.at);
+    p.scaler.emplace(colours, p.at);
     return true;
 }
 
@@ -110,7 +110,7 @@ void fill_letterbox() {
                               {0, p.at.top, p.at.left, h},
                               {right, p.at.top, p.w - right, h}};
     for (const SDL_Rect& r : sides)
-        if (r.w > 0 && r.h > 0) SDL_FillRect(target(), &r, p.colours[0]);
+        if (r.w > 0 && r.h > 0) SDL_FillRect(target(), &r, p.scaler->colours[0]);
 }
 
 }  // namespace
